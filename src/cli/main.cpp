@@ -1,1 +1,159 @@
-int main(){}
+// ferrolens-cli: headless use of Ferrolens — dumps, exports and the demo jobs.
+#include "cli/CliContext.h"
+#include "cli/DemoJobs.h"
+#include "cli/DotsCsv.h"
+#include "cli/InfoTable.h"
+#include "cli/JsonExport.h"
+#include "datafile/SerializeDataFile.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace fl = ferrolens;
+namespace cli = ferrolens::cli;
+
+namespace {
+
+struct Options {
+    std::optional<std::string> settings;
+    std::vector<std::string> files;
+    std::string output;
+    std::string job = "demo";
+};
+
+std::optional<fl::CGJDataCenterRC> Load(const Options& options)
+{
+    const auto settings = cli::OpenSettings(options.settings, std::cerr);
+    return cli::LoadAndEvaluate(options.files, *settings, std::cerr);
+}
+
+int RunInfo(const Options& options)
+{
+    const auto center = Load(options);
+    if (!center)
+        return cli::kExitFailed;
+    cli::PrintMemberTable(std::cout, *center);
+    return cli::kExitOk;
+}
+
+int RunJson(const Options& options)
+{
+    const auto center = Load(options);
+    if (!center)
+        return cli::kExitFailed;
+    if (options.output.empty() || options.output == "-") {
+        cli::WriteDataCenterJson(std::cout, *center);
+        return std::cout ? cli::kExitOk : cli::kExitFailed;
+    }
+    std::ostringstream text;
+    cli::WriteDataCenterJson(text, *center);
+    return cli::WriteOutput(options.output, text.str(), std::cerr);
+}
+
+int RunCsv(const Options& options)
+{
+    const auto center = Load(options);
+    if (!center)
+        return cli::kExitFailed;
+    return cli::WriteOutput(options.output, cli::MakeDotsCsv(*center), std::cerr);
+}
+
+int Save(fl::CGJDataCenterRC& center, const std::string& output)
+{
+    const fl::St_IoResult result = fl::SerializeDataFile(output, true, center);
+    if (!result.IsOk()) {
+        std::cerr << "error: " << result.Message() << "\n";
+        return cli::kExitFailed;
+    }
+    return cli::kExitOk;
+}
+
+int RunSave(const Options& options)
+{
+    auto center = Load(options);
+    if (!center)
+        return cli::kExitFailed;
+    return Save(*center, options.output);
+}
+
+int RunSample(const Options& options)
+{
+    auto center = cli::BuildDemoJob(options.job);
+    if (!center) {
+        std::cerr << "error: unknown demo job \"" << options.job << "\"; known jobs:";
+        for (const auto& job : cli::DemoJobs())
+            std::cerr << " " << job.strName;
+        std::cerr << "\n";
+        return cli::kExitUsage;
+    }
+    return Save(*center, options.output);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Ferrolens command-line tool: reads rebar detector data files (.rbl), evaluates the concrete "
+                 "cover of every member and direction, and prints or exports the results."};
+    app.require_subcommand(1);
+    Options options;
+    app.add_option("--settings", options.settings,
+                   "settings file (default: RCCONFIG.ini in the working directory when it exists, else built-in "
+                   "defaults)");
+
+    const auto addFiles = [&](CLI::App* command) {
+        command->add_option("FILE", options.files, "data files, read in order into one data center")
+            ->required();
+    };
+
+    auto* info = app.add_subcommand("info", "a table of the members with their evaluation");
+    addFiles(info);
+    auto* json = app.add_subcommand("json", "the evaluated data center as JSON");
+    addFiles(json);
+    json->add_option("-o,--output", options.output, "output file (default: standard output)");
+    auto* csv = app.add_subcommand("csv", "one row per dot, with its place in the allowed window");
+    addFiles(csv);
+    csv->add_option("-o,--output", options.output, "output file (- for standard output)")->required();
+    auto* save = app.add_subcommand("save", "write the data center in the instrument's format");
+    addFiles(save);
+    save->add_option("-o,--output", options.output, "output .rbl file")->required();
+    auto* sample = app.add_subcommand("sample", "write a bundled demo job");
+    sample->add_option("-o,--output", options.output, "output .rbl file")->required();
+    std::string jobHelp = "demo job:";
+    for (const auto& job : cli::DemoJobs())
+        jobHelp += std::string(" ") + std::string(job.strName) + " (" + std::string(job.strSummary) + ");";
+    sample->add_option("--job", options.job, jobHelp)->capture_default_str();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return cli::kExitUsage;
+    }
+
+    try {
+        if (info->parsed())
+            return RunInfo(options);
+        if (json->parsed())
+            return RunJson(options);
+        if (csv->parsed())
+            return RunCsv(options);
+        if (save->parsed())
+            return RunSave(options);
+        if (sample->parsed())
+            return RunSample(options);
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return cli::kExitFailed;
+    }
+    return cli::kExitUsage;
+}

@@ -1,0 +1,68 @@
+#include "cli/CliContext.h"
+
+#include "common/AtomicFile.h"
+#include "datafile/SerializeDataFile.h"
+#include "evaluation/Evaluation.h"
+#include "settings/SettingsIo.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace ferrolens::cli {
+
+std::unique_ptr<CSettingsStore> OpenSettings(const std::optional<std::string>& path, std::ostream& err)
+{
+    if (path) {
+        auto store = std::make_unique<CIniFileSettings>(*path);
+        if (!store->Exists())
+            err << "warning: settings file " << *path << " not found; every setting reads as empty\n";
+        return store;
+    }
+    auto local = std::make_unique<CIniFileSettings>(SettingsFilePathIn(std::filesystem::current_path()));
+    if (local->Exists())
+        return local;
+    auto defaults = std::make_unique<CMemorySettings>();
+    WriteDefaultSettings(*defaults);
+    return defaults;
+}
+
+std::optional<CGJDataCenterRC> LoadAndEvaluate(const std::vector<std::string>& files, const CSettingsStore& settings,
+                                               std::ostream& err)
+{
+    CGJDataCenterRC center(settings);
+    bool bFailed = false;
+    for (const std::string& file : files) {
+        const St_IoResult result = SerializeDataFile(file, false, center);
+        center.strFilePath = file;
+        if (result.IsOk())
+            continue;
+        // A file too short to be a data file is refused here; a cut-off one is read as far as it goes.
+        if (result.IsFailure() || result.eStatus == EIoStatus::NotADataFile) {
+            err << "error: " << result.Message() << "\n";
+            bFailed = true;
+        } else {
+            err << "warning: " << result.Message() << "\n";
+        }
+    }
+    if (bFailed)
+        return std::nullopt;
+    EvaluateDataCenter(center);
+    return center;
+}
+
+int WriteOutput(const std::string& path, const std::string& text, std::ostream& err)
+{
+    if (path == "-") {
+        std::cout << text;
+        std::cout.flush();
+        return std::cout ? kExitOk : kExitFailed;
+    }
+    const St_IoResult result = WriteFileAtomically(path, text);
+    if (!result.IsOk()) {
+        err << "error: " << result.Message() << "\n";
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+}  // namespace ferrolens::cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/GJDataCenterRC.h"
+#include "settings/SettingsStore.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ferrolens::cli {
+
+enum ExitCode { kExitOk = 0, kExitFailed = 1, kExitUsage = 2 };
+
+// The settings a command works with: the file named with --settings (a missing one reads
+// as empty, with a warning), else "RCCONFIG.ini" in the working directory when it exists,
+// else the built-in defaults. Nothing is written.
+std::unique_ptr<CSettingsStore> OpenSettings(const std::optional<std::string>& path, std::ostream& err);
+
+// Reads the files in order into one data center (as File Open does) and evaluates it.
+// Problems go to `err`; returns nullopt when a file could not be read at all.
+std::optional<CGJDataCenterRC> LoadAndEvaluate(const std::vector<std::string>& files, const CSettingsStore& settings,
+                                               std::ostream& err);
+
+// Writes text output to a file (replacing it only when complete) or, for "-", to stdout.
+int WriteOutput(const std::string& path, const std::string& text, std::ostream& err);
+
+}  // namespace ferrolens::cli

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSource = FERROLENS_SOURCE_DIR;
+const fs::path kSamples = kSource / "samples";
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+struct CliRun {
+    int nExit = -1;
+    std::string out;
+    std::string err;
+};
+
+// Each test works in a fresh folder, so no "RCCONFIG.ini" lying around changes the result.
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("ferrolens-cli-test-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(std::random_device{}()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    CliRun Cli(const std::string& arguments)
+    {
+        const fs::path out = m_dir / "stdout.txt";
+        const fs::path err = m_dir / "stderr.txt";
+        const std::string command = "cd '" + m_dir.string() + "' && '" + std::string(FERROLENS_CLI) + "' " +
+                                    arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        CliRun run;
+        run.nExit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = ReadFile(out);
+        run.err = ReadFile(err);
+        return run;
+    }
+
+    static std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+    fs::path m_dir;
+};
+
+TEST_F(CliTest, UsageErrorsExitWithTwo)
+{
+    for (const char* arguments : {"", "frobnicate", "info", "csv " FERROLENS_SOURCE_DIR "/samples/demo-job.rbl",
+                                  "sample --job nonsense -o x.rbl"}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(Cli(arguments).nExit, 2);
+    }
+    EXPECT_EQ(Cli("--help").nExit, 0);
+}
+
+TEST_F(CliTest, UnreadableInputsFailWithAMessageNamingTheFile)
+{
+    WriteFile(m_dir / "short.rbl", std::string(100, 'x'));
+    fs::create_directories(m_dir / "folder.rbl");
+    for (const char* name : {"missing.rbl", "short.rbl", "folder.rbl"}) {
+        SCOPED_TRACE(name);
+        const CliRun run = Cli(std::string("json ") + name);
+        EXPECT_EQ(run.nExit, 1);
+        EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_NE(Cli("info short.rbl").err.find("not a data file"), std::string::npos);
+}
+
+TEST_F(CliTest, CutOffFileIsReadAsFarAsItGoesWithAWarning)
+{
+    const std::string bytes = ReadFile(kSamples / "floor-2-site-members.rbl");
+    WriteFile(m_dir / "cut.rbl", bytes.substr(0, 4096 + 16384 + 1000));
+    const CliRun run = Cli("json cut.rbl");
+    ASSERT_EQ(run.nExit, 0) << run.err;
+    EXPECT_NE(run.err.find("warning"), std::string::npos);
+    EXPECT_NE(run.err.find("cut.rbl"), std::string::npos);
+    const auto json = nlohmann::json::parse(run.out);
+    ASSERT_EQ(json["members"].size(), 2u);
+    // The first member is whole; the second keeps the header and dots that made it into the file.
+    EXPECT_EQ(json["members"][1]["strGJName"], nlohmann::json::parse(Cli("json " + Quoted(kSamples / "floor-2-site-members.rbl")).out)["members"][1]["strGJName"]);
+}
+
+TEST_F(CliTest, SamplesAreWhatTheGeneratorMakes)
+{
+    const std::pair<const char*, const char*> jobs[] = {
+        {"demo", "demo-job.rbl"}, {"floor", "floor-2-site-members.rbl"}, {"precast", "precast-yard.rbl"}};
+    for (const auto& [job, file] : jobs) {
+        SCOPED_TRACE(job);
+        ASSERT_EQ(Cli(std::string("sample --job ") + job + " -o out.rbl").nExit, 0);
+        EXPECT_TRUE(ReadFile(m_dir / "out.rbl") == ReadFile(kSamples / file))
+            << "samples/ differs from the generator; rerun scripts/make-samples.sh if the change was meant";
+    }
+}
+
+TEST_F(CliTest, JsonOfASampleMatchesTheGoldenFile)
+{
+    const CliRun run = Cli("json " + Quoted(kSamples / "floor-2-site-members.rbl"));
+    ASSERT_EQ(run.nExit, 0) << run.err;
+    EXPECT_TRUE(run.out == ReadFile(kSource / "tests/golden/floor-2-site-members.json"))
+        << "regenerate deliberately: ferrolens-cli json samples/floor-2-site-members.rbl > "
+           "tests/golden/floor-2-site-members.json (from a folder without RCCONFIG.ini)";
+}
+
+TEST_F(CliTest, JsonCarriesEveryFieldOfTheSchemaInOrder)
+{
+    const CliRun run = Cli("json " + Quoted(kSamples / "demo-job.rbl"));
+    ASSERT_EQ(run.nExit, 0) << run.err;
+    const auto json = nlohmann::ordered_json::parse(run.out);
+    const auto& member = json["members"][0];
+    std::vector<std::string> keys;
+    for (const auto& item : member.items())
+        keys.push_back(item.key());
+    const std::vector<std::string> expected = {
+        "strGJNum", "strGJName", "strBuildingNum", "strUnitNum", "strPosition", "strTestDate", "strPourDate",
+        "nFloor", "nStrength", "nGJType", "nDetectType", "nPathDevice", "nTestTime", "nPourTime", "stResultX",
+        "stResultY", "nLowerDeviation", "nUpperDeviation", "fQualifiedRateX", "fQualifiedRateY", "bQualifiedX",
+        "bQualifiedY", "vecLines", "nXPoints", "nYPoints", "vecMergedLines"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(member["strGJName"], "三层楼板 B-C/2-3");
+    std::vector<std::string> resultKeys;
+    for (const auto& item : member["stResultX"].items())
+        resultKeys.push_back(item.key());
+    EXPECT_EQ(resultKeys, (std::vector<std::string>{"nDesignThickness", "nDesignDiameter", "nRecordDots",
+                                                     "nQualifiedDots", "nMaxThickness", "nMinThickness",
+                                                     "fAvgThickness", "fStdThickness", "nMaxDiameter",
+                                                     "nMinDiameter", "nTotalDiameter", "nDiameterNum", "nRebarNum",
+                                                     "fAvgSpace", "nDesignSpace", "strNC"}));
+    std::vector<std::string> pointKeys;
+    for (const auto& item : member["vecLines"][0]["vecPoints"][0].items())
+        pointKeys.push_back(item.key());
+    EXPECT_EQ(pointKeys, (std::vector<std::string>{"nThickness", "nPosition", "nDiameter", "nDeviation", "nSpace",
+                                                    "nSignal"}));
+}
+
+TEST_F(CliTest, SettingsChooseTheWindow)
+{
+    const std::string sample = Quoted(kSamples / "demo-job.rbl");
+    // Built-in defaults: a cast-in-place slab allows -5 to +8.
+    auto json = nlohmann::json::parse(Cli("json " + sample).out);
+    EXPECT_EQ(json["members"][0]["nLowerDeviation"], -5);
+    EXPECT_EQ(json["members"][0]["nUpperDeviation"], 8);
+
+    // A named settings file that does not exist reads as empty: every window is 0 to 0.
+    CliRun run = Cli("--settings nowhere.ini json " + sample);
+    EXPECT_EQ(run.nExit, 0);
+    EXPECT_NE(run.err.find("nowhere.ini"), std::string::npos);
+    json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["members"][0]["nLowerDeviation"], 0);
+    EXPECT_EQ(json["members"][0]["nUpperDeviation"], 0);
+    EXPECT_FALSE(fs::exists(m_dir / "nowhere.ini"));
+
+    // "RCCONFIG.ini" in the working directory is used without being named.
+    WriteFile(m_dir / "RCCONFIG.ini", "[Options]\nstrSiteBUpDev=-1\nstrSiteBDownDev = 2\n");
+    json = nlohmann::json::parse(Cli("json " + sample).out);
+    EXPECT_EQ(json["members"][0]["nLowerDeviation"], -1);
+    EXPECT_EQ(json["members"][0]["nUpperDeviation"], 2);
+    EXPECT_LT(json["members"][0]["fQualifiedRateX"].get<float>(), 100.0f);
+}
+
+TEST_F(CliTest, SaveWritesWhatReadsBackTheSame)
+{
+    const std::string sample = Quoted(kSamples / "demo-job.rbl");
+    ASSERT_EQ(Cli("save " + sample + " -o saved.rbl").nExit, 0);
+    EXPECT_EQ(Cli("json saved.rbl").out, Cli("json " + sample).out);
+    // Two files read into one data center: their members in order.
+    ASSERT_EQ(Cli("save " + sample + " " + Quoted(kSamples / "precast-yard.rbl") + " -o both.rbl").nExit, 0);
+    EXPECT_EQ(fs::file_size(m_dir / "both.rbl"), 4096u + 16384u * (9 + 5));
+}
+
+TEST_F(CliTest, FailedSaveLeavesNothingBehind)
+{
+    const CliRun run = Cli("save " + Quoted(kSamples / "demo-job.rbl") + " -o no/such/folder/out.rbl");
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.err.find("out.rbl"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_dir / "no"));
+}
+
+TEST_F(CliTest, CsvHasOneRowPerDotWithItsWindow)
+{
+    const std::string sample = Quoted(kSamples / "demo-job.rbl");
+    ASSERT_EQ(Cli("csv " + sample + " -o dots.csv").nExit, 0);
+    std::istringstream csv(ReadFile(m_dir / "dots.csv"));
+    std::string line;
+    std::getline(csv, line);
+    EXPECT_EQ(line, "member,number,name,line,line_name,dot,thickness,deviation,diameter,position,spacing,window");
+    const auto json = nlohmann::json::parse(Cli("json " + sample).out);
+    std::size_t nDots = 0;
+    for (const auto& member : json["members"])
+        nDots += member["nXPoints"].get<std::size_t>() + member["nYPoints"].get<std::size_t>();
+    std::size_t nRows = 0;
+    std::size_t nOutside = 0;
+    while (std::getline(csv, line)) {
+        ++nRows;
+        const std::string window = line.substr(line.rfind(',') + 1);
+        ASSERT_TRUE(window == "inside" || window == "below" || window == "above") << line;
+        nOutside += window != "inside";
+    }
+    // Every line of the demo job is an X or a Y line, so the rows are exactly the direction lists.
+    EXPECT_EQ(nRows, nDots);
+    EXPECT_GT(nOutside, 0u);
+}
+
+TEST_F(CliTest, InfoListsEveryMember)
+{
+    const CliRun run = Cli("info " + Quoted(kSamples / "demo-job.rbl") + " " + Quoted(kSamples / "precast-yard.rbl"));
+    ASSERT_EQ(run.nExit, 0) << run.err;
+    EXPECT_NE(run.out.find("14 members"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("预制梁 YL-2 扫描"), std::string::npos);
+    EXPECT_NE(run.out.find("Unqualified"), std::string::npos);
+}
+
+}  // namespace
