@@ -22,6 +22,10 @@ St_IoResult CheckValue(std::string_view key, std::string_view value)
 
 St_IoResult CSettingsStore::WriteSettings(std::string_view section, const SettingEntries& entries)
 {
+    // A group is written whole or not at all.
+    for (const auto& [key, value] : entries)
+        if (auto result = CheckValue(key, value); !result.IsOk())
+            return result;
     for (const auto& [key, value] : entries)
         if (auto result = WriteSetting(section, key, value); !result.IsOk())
             return result;
@@ -49,32 +53,19 @@ bool CIniFileSettings::Exists() const
     return std::filesystem::is_regular_file(m_path, ec);
 }
 
-CIniFileSettings::Stamp CIniFileSettings::CurrentStamp() const
-{
-    Stamp stamp;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(m_path, ec))
-        return stamp;
-    stamp.bExists = true;
-    stamp.size = std::filesystem::file_size(m_path, ec);
-    stamp.time = std::filesystem::last_write_time(m_path, ec);
-    return stamp;
-}
-
 const CIniDocument& CIniFileSettings::Current() const
 {
-    const Stamp stamp = CurrentStamp();
-    if (m_bCached && stamp == m_cacheStamp)
-        return m_cache;
     std::string text;
-    if (stamp.bExists) {
+    if (Exists()) {
         std::ifstream in(m_path, std::ios::binary);
         std::ostringstream buffer;
         buffer << in.rdbuf();
         text = buffer.str();
     }
+    if (m_bCached && text == m_cacheText)
+        return m_cache;
     m_cache = CIniDocument::Parse(text);
-    m_cacheStamp = stamp;
+    m_cacheText = std::move(text);
     m_bCached = true;
     return m_cache;
 }

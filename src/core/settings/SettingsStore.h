@@ -51,19 +51,14 @@ public:
     St_IoResult WriteSettings(std::string_view section, const SettingEntries& entries) override;
 
 private:
-    struct Stamp {
-        std::filesystem::file_time_type time{};
-        std::uintmax_t size = 0;
-        bool bExists = false;
-        friend bool operator==(const Stamp&, const Stamp&) = default;
-    };
-    Stamp CurrentStamp() const;
     const CIniDocument& Current() const;
 
     std::filesystem::path m_path;
-    // Parsed once per version of the file: loading a center reads some eighty keys.
+    // Parsed once per version of the file: loading a center reads some eighty keys. The
+    // version is the file's text, not its time stamp: a rewrite of the same size within one
+    // tick of the file system's clock would look unchanged.
     mutable CIniDocument m_cache;
-    mutable Stamp m_cacheStamp;
+    mutable std::string m_cacheText;
     mutable bool m_bCached = false;
 };
 
