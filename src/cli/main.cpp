@@ -1,4 +1,5 @@
 // ferrolens-cli: headless use of Ferrolens — dumps, exports and the demo jobs.
+#include "cli/BitmapsCommand.h"
 #include "cli/CliContext.h"
 #include "cli/DemoJobs.h"
 #include "cli/DotsCsv.h"
@@ -22,6 +23,8 @@ struct Options {
     std::vector<std::string> files;
     std::string output;
     std::string job = "demo";
+    std::optional<int> member;
+    std::vector<std::string> types;
 };
 
 std::optional<fl::CGJDataCenterRC> Load(const Options& options)
@@ -79,6 +82,14 @@ int RunSave(const Options& options)
     return Save(*center, options.output);
 }
 
+int RunBitmaps(const Options& options)
+{
+    auto center = Load(options);
+    if (!center)
+        return cli::kExitFailed;
+    return cli::RunBitmapExport(*center, options.output, options.member, options.types);
+}
+
 int RunSample(const Options& options)
 {
     auto center = cli::BuildDemoJob(options.job);
@@ -120,6 +131,14 @@ int main(int argc, char** argv)
     auto* save = app.add_subcommand("save", "write the data center in the instrument's format");
     addFiles(save);
     save->add_option("-o,--output", options.output, "output .rbl file")->required();
+    auto* bitmaps = app.add_subcommand(
+        "bitmaps", "one 650 x 450 bitmap per member, into the sub-folder \"Rebar-<data file>\" of DIR (existing "
+                   "files are replaced)");
+    addFiles(bitmaps);
+    bitmaps->add_option("-o,--output", options.output, "the folder DIR")->required();
+    bitmaps->add_option("--member", options.member, "only this member (1 = the first)");
+    bitmaps->add_option("--types", options.types, "detection types to export: ordinary,profile,grid,wave (default: all)")
+        ->delimiter(',');
     auto* sample = app.add_subcommand("sample", "write a bundled demo job");
     sample->add_option("-o,--output", options.output, "output .rbl file")->required();
     std::string jobHelp = "demo job:";
@@ -149,6 +168,8 @@ int main(int argc, char** argv)
             return RunCsv(options);
         if (save->parsed())
             return RunSave(options);
+        if (bitmaps->parsed())
+            return RunBitmaps(options);
         if (sample->parsed())
             return RunSample(options);
     } catch (const std::exception& e) {

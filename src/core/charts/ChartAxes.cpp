@@ -1,0 +1,145 @@
+#include "charts/ChartAxes.h"
+
+#include "text/PlainInteger.h"
+
+#include <algorithm>
+#include <string>
+
+namespace ferrolens::chart_parts {
+namespace {
+
+constexpr int kMajorTick = 5;
+constexpr int kMinorTick = 3;
+constexpr int kLabelGap = 6;
+
+void Line(ChartSurface& surface, int x0, int y0, int x1, int y1)
+{
+    surface.MoveTo(x0, y0);
+    surface.LineTo(x1, y1);
+}
+
+}  // namespace
+
+void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, bool bLabels)
+{
+    const int g = rect.Width() / 10;
+    const int m = g / 5;
+    for (int k = 0; k < 10; ++k) {
+        const int x = rect.left + k * g;
+        Line(surface, x, rect.top, x, rect.top - kMajorTick);
+        if (bLabels) {
+            const std::string label = std::to_string(k * nLabelStep);
+            const St_Size size = surface.TextExtent(label);
+            surface.DrawTextInBox(label, {x - size.cx / 2, rect.top - size.cy - kLabelGap, x + size.cx / 2, rect.bottom},
+                                  ETextAlign::Center);
+        }
+        for (int j = 1; j <= 4; ++j)
+            Line(surface, x + j * m, rect.top, x + j * m, rect.top - kMinorTick);
+    }
+    const int xEnd = rect.left + 10 * g;
+    Line(surface, xEnd, rect.top, xEnd, rect.top - kMajorTick);
+}
+
+void DrawTopAxisTitle(ChartSurface& surface, const St_Rect& rect, std::string_view title)
+{
+    const St_Size size = surface.TextExtent(title);
+    surface.DrawTextInBox(title, {rect.right - size.cx, rect.top - (2 * size.cy + kLabelGap), rect.right, rect.bottom},
+                          ETextAlign::Left);
+}
+
+int St_ThicknessScale::Y(int nThickness, const St_Rect& rect) const
+{
+    return static_cast<int>((nThickness - nYMin) * fScale) + rect.top;
+}
+
+St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& center, const St_GJResult& result,
+                                    int nLower, int nUpper, const St_Rect& rect, const St_ChartStyle& style,
+                                    bool bProfile)
+{
+    St_ThicknessScale scale;
+    scale.nDesign = result.nDesignThickness;
+    scale.nLow = scale.nDesign + nLower;
+    scale.nHigh = scale.nDesign + nUpper;
+    const int yMax0 = std::max<int>(result.nMaxThickness, scale.nHigh);
+    const int yMin0 = std::min<int>(result.nMinThickness, scale.nLow);
+
+    // The stored range only ever widens, so later members are drawn on the same scale.
+    St_OptionInfo& options = center.stOptionInfo;
+    int yMax = PlainToInt(options.strYMaxThickness);
+    if (yMax <= yMax0) {
+        yMax = yMax0;
+        options.strYMaxThickness = std::to_string(yMax0);
+    }
+    int yMin = PlainToInt(options.strYMinThickness);
+    if (yMin > yMin0) {
+        yMin = yMin0;
+        options.strYMinThickness = std::to_string(yMin0);
+    }
+    // An empty range (everything at one value) would divide by zero.
+    const int nRange = std::max(1, yMax - yMin);
+    scale.nYMin = yMin;
+    scale.fScale = rect.Height() / static_cast<double>(nRange);
+
+    const double fLabelStep = nRange / 10.0;
+    const double G = rect.Height() / 10.0;
+    int nLabelHeight = surface.TextExtent("0").cy;
+    for (int i = 0; i < 10; ++i) {
+        const int y = static_cast<int>(rect.top + i * G);
+        Line(surface, rect.left, y, rect.left - kMajorTick, y);
+        const int nValue = bProfile && style.bProfileLabelsRoundAfterAdding ? static_cast<int>(i * fLabelStep + yMin)
+                                                                            : static_cast<int>(i * fLabelStep) + yMin;
+        const std::string label = std::to_string(nValue);
+        const St_Size size = surface.TextExtent(label);
+        nLabelHeight = size.cy;
+        surface.DrawTextInBox(label,
+                              {rect.left - size.cx - kLabelGap, static_cast<int>(rect.top + i * G - size.cy / 2),
+                               rect.left - kLabelGap, rect.bottom},
+                              ETextAlign::Right);
+        for (int j = 1; j <= 4; ++j) {
+            const int yMinor = static_cast<int>(rect.top + i * G + j * G / 5);
+            Line(surface, rect.left, yMinor, rect.left - kMinorTick, yMinor);
+        }
+    }
+    const int yEnd = static_cast<int>(rect.top + 10 * G);
+    Line(surface, rect.left, yEnd, rect.left - kMajorTick, yEnd);
+
+    CFontScope upward(surface, ChartUpwardFont());
+    surface.TextAt(rect.left - 3 * nLabelHeight, rect.bottom + 5, style.strThicknessTitle);
+    return scale;
+}
+
+void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
+                   const St_ChartStyle& style)
+{
+    const auto lineAt = [&](int nThickness, St_Color color) {
+        const CPenScope pen(surface, {EPenStyle::Solid, style.nLimitLineWidth, color});
+        const int y = static_cast<int>((nThickness - scale.nYMin) * scale.fScale + rect.top);
+        Line(surface, rect.left, y, rect.right, y);
+    };
+    lineAt(scale.nDesign, chart_colors::kDesignLine);
+    lineAt(scale.nLow, chart_colors::kLimitLine);
+    lineAt(scale.nHigh, chart_colors::kLimitLine);
+}
+
+St_Color BandColor(int nThickness, int nLow, int nHigh)
+{
+    if (nThickness < nLow)
+        return chart_colors::kBelowBand;
+    if (nThickness > nHigh)
+        return chart_colors::kAboveBand;
+    return chart_colors::kWithinBand;
+}
+
+void DrawMark(ChartSurface& surface, int x, int y, int nRadius, St_Color fill)
+{
+    surface.FilledEllipse({x - nRadius, y - nRadius, x + nRadius, y + nRadius}, fill);
+}
+
+void DrawValueLabel(ChartSurface& surface, int x, int y, int nValue)
+{
+    const std::string label = std::to_string(nValue);
+    const St_Size size = surface.TextExtent(label);
+    surface.DrawTextInBox(label, {x, y - size.cy - 3, x + size.cx + 5, y - 3}, ETextAlign::Left);
+}
+
+}  // namespace ferrolens::chart_parts

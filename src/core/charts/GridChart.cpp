@@ -1,0 +1,112 @@
+#include "charts/Charts.h"
+
+#include "charts/ChartAxes.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace ferrolens {
+
+using namespace chart_parts;
+
+namespace {
+
+struct St_GridSet {
+    std::vector<const St_PointData*> points;
+    int nMaxPosition = 0;
+    void Add(const std::vector<St_PointData>& dots)
+    {
+        for (const St_PointData& dot : dots) {
+            points.push_back(&dot);
+            nMaxPosition = std::max<int>(nMaxPosition, dot.nPosition);
+        }
+    }
+};
+
+// The Y positions down the left edge: labelled major ticks, minor ticks, a closing tick.
+void DrawLeftPositionAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, std::string_view title)
+{
+    const int g = rect.Height() / 10;
+    const int m = g / 5;
+    int nLabelHeight = surface.TextExtent("0").cy;
+    for (int k = 0; k < 10; ++k) {
+        const int y = rect.top + k * g;
+        surface.MoveTo(rect.left, y);
+        surface.LineTo(rect.left - 5, y);
+        const std::string label = std::to_string(k * nLabelStep);
+        const St_Size size = surface.TextExtent(label);
+        nLabelHeight = size.cy;
+        surface.DrawTextInBox(label, {rect.left - size.cx - 6, y - size.cy / 2, rect.left - 6, y + size.cy / 2},
+                              ETextAlign::Right);
+        for (int j = 1; j <= 4; ++j) {
+            surface.MoveTo(rect.left, y + j * m);
+            surface.LineTo(rect.left - 3, y + j * m);
+        }
+    }
+    surface.MoveTo(rect.left, rect.top + 10 * g);
+    surface.LineTo(rect.left - 5, rect.top + 10 * g);
+    const CFontScope upward(surface, ChartUpwardFont());
+    surface.TextAt(rect.left - (3 * nLabelHeight + 3), rect.bottom + 10, title);
+}
+
+int Scaled(int nPosition, int nLength, int nMaxPosition)
+{
+    return static_cast<int>(static_cast<long long>(nPosition) * nLength / (nMaxPosition + 100));
+}
+
+}  // namespace
+
+void DrawGridChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eTarget, const St_GJData& member,
+                   const St_Rect& rect)
+{
+    const St_ChartStyle style = ChartStyleFor(eTarget);
+    const CFontScope font(surface, ChartLabelFont());
+    St_GridSet xSet;
+    St_GridSet ySet;
+    for (const St_LineData& line : member.vecLines) {
+        if (IsXLine(line))
+            xSet.Add(line.vecPoints);
+        else if (IsYLine(line))
+            ySet.Add(line.vecPoints);
+    }
+    // A missing direction is scaled like the other one and gets no bars.
+    int nMaxX = xSet.points.empty() && !ySet.points.empty() ? ySet.nMaxPosition : xSet.nMaxPosition;
+    int nMaxY = ySet.points.empty() && !xSet.points.empty() ? xSet.nMaxPosition : ySet.nMaxPosition;
+    if (nMaxX == 0)
+        nMaxX = 500;
+    if (nMaxY == 0)
+        nMaxY = 500;
+    {
+        std::optional<CPenScope> axisPen;
+        if (style.bGridOwnAxisPen)
+            axisPen.emplace(surface, St_Pen{EPenStyle::Solid, 1, chart_colors::kBlack});
+        DrawTopAxis(surface, rect, (nMaxX + 100) / 10, true);
+        DrawTopAxisTitle(surface, rect, style.strGridXTitle);
+        DrawLeftPositionAxis(surface, rect, (nMaxY + 100) / 10, style.strGridYTitle);
+    }
+
+    const CPenScope barPen(surface, {EPenStyle::Solid, 2, chart_colors::kGridBar});
+    const int nDesignX = member.stResultX.nDesignThickness;
+    for (const St_PointData* point : xSet.points) {
+        const int x = Scaled(point->nPosition, rect.Width(), nMaxX) + rect.left;
+        surface.MoveTo(x, rect.top);
+        surface.LineTo(x, rect.bottom);
+        DrawMark(surface, x, rect.top, style.nMarkRadius, BandColor(point->nThickness, nDesignX + nLower, nDesignX + nUpper));
+        const std::string label = std::to_string(point->nThickness);
+        const St_Size size = surface.TextExtent(label);
+        surface.DrawTextInBox(label, {x + 3, rect.top + 2, x + 3 + size.cx, rect.top + 5 + size.cy}, ETextAlign::Left);
+    }
+    const int nDesignY = member.stResultY.nDesignThickness;
+    for (const St_PointData* point : ySet.points) {
+        const int y = Scaled(point->nPosition, rect.Height(), nMaxY) + rect.top;
+        surface.MoveTo(rect.left, y);
+        surface.LineTo(rect.right, y);
+        DrawMark(surface, rect.left, y, style.nMarkRadius, BandColor(point->nThickness, nDesignY + nLower, nDesignY + nUpper));
+        const std::string label = std::to_string(point->nThickness);
+        const St_Size size = surface.TextExtent(label);
+        surface.DrawTextInBox(label, {rect.left + 3, y + 2, rect.left + 5 + size.cx, y + 3 + size.cy}, ETextAlign::Left);
+    }
+}
+
+}  // namespace ferrolens

@@ -1,0 +1,28 @@
+#include "charts/Charts.h"
+
+#include "model/GJCodes.h"
+
+namespace ferrolens {
+
+void DrawMemberChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eTarget, CGJDataCenterRC& center,
+                     const St_GJData& member, const St_Rect& rect)
+{
+    switch (member.nDetectType) {
+    case DETECT_ORDINARY:
+        DrawOrdinaryChart(surface, nLower, nUpper, eTarget, center, member, rect);
+        break;
+    case DETECT_PROFILE:
+        DrawProfileChart(surface, nLower, nUpper, eTarget, center, member, rect);
+        break;
+    case DETECT_GRID:
+        DrawGridChart(surface, nLower, nUpper, eTarget, member, rect);
+        break;
+    case DETECT_WAVEFORM:
+        DrawWaveChart(surface, eTarget, center, member, rect);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace ferrolens

@@ -1,0 +1,96 @@
+#include "output/BitmapExport.h"
+
+#include "common/Utf8Path.h"
+#include "model/GJCodes.h"
+#include "output/MemberBitmap.h"
+#include "text/TextCodec.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ferrolens {
+namespace fs = std::filesystem;
+
+fs::path BitmapFolderFor(const fs::path& chosenFolder, const std::string& dataFilePath)
+{
+    std::string base = fs::path(dataFilePath).filename().string();
+    std::string folded = base;
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (const auto cut = folded.find(".rbl"); cut != std::string::npos)
+        base.resize(cut);
+    return chosenFolder / ("Rebar-" + base);
+}
+
+std::vector<int> MembersForBitmaps(const CGJDataCenterRC& center)
+{
+    std::vector<int> members;
+    const int nCount = static_cast<int>(center.vecGJData.size());
+    if (center.bBmpCurGJ && !center.bBmpAllGJ) {
+        if (center.nCurGJ >= 0 && center.nCurGJ < nCount)
+            members.push_back(center.nCurGJ);
+    } else if (center.bBmpAllGJ && !center.bBmpCurGJ) {
+        for (int i = 0; i < nCount; ++i) {
+            const int nType = center.vecGJData[static_cast<std::size_t>(i)].nDetectType;
+            const bool bWanted = (nType == DETECT_ORDINARY && center.bBmpOrdinary) ||
+                                 (nType == DETECT_PROFILE && center.bBmpProfile) ||
+                                 (nType == DETECT_GRID && center.bBmpGrid) || (nType == DETECT_WAVEFORM && center.bBmpWave);
+            if (bWanted)
+                members.push_back(i);
+        }
+    }
+    return members;
+}
+
+std::string BitmapFileName(const St_GJData& member)
+{
+    std::string name = DisplayText(member.strGJName);
+    if (name.empty())
+        name = DisplayText(member.strGJNum);
+    for (char& c : name)
+        if (c == '\0' || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; }))
+        name.assign(1, '_');
+    return name + ".bmp";
+}
+
+St_BitmapExportReport ExportBitmaps(CGJDataCenterRC& center, const fs::path& chosenFolder,
+                                    const RasterImageFactory& makeImage, const St_BitmapExportCallbacks& callbacks)
+{
+    St_BitmapExportReport report;
+    report.folder = BitmapFolderFor(chosenFolder, center.strFilePath);
+    const std::vector<int> members = MembersForBitmaps(center);
+    if (members.empty())
+        return report;
+    std::error_code ec;
+    fs::create_directories(report.folder, ec);
+    if (!fs::is_directory(report.folder, ec)) {
+        report.failures.push_back(St_IoResult::Failure(EIoStatus::CannotCreateFile, report.folder.string(),
+                                                       ec ? ec.message() : std::string("not a folder")));
+        return report;
+    }
+    const int nTotal = static_cast<int>(members.size());
+    for (int i = 0; i < nTotal; ++i) {
+        const St_GJData& member = center.vecGJData[static_cast<std::size_t>(members[static_cast<std::size_t>(i)])];
+        const fs::path path = report.folder / PathFromUtf8(BitmapFileName(member));
+        if (fs::exists(path, ec) && callbacks.confirmReplace && !callbacks.confirmReplace(path)) {
+            report.bCancelled = true;
+            return report;
+        }
+        St_IoResult result = WriteMemberBitmap(path, center, member, makeImage);
+        if (result.IsOk()) {
+            report.written.push_back(path);
+        } else {
+            result.nMember = members[static_cast<std::size_t>(i)];
+            report.failures.push_back(std::move(result));
+        }
+        if (callbacks.progress && !callbacks.progress(i + 1, nTotal)) {
+            report.bCancelled = i + 1 < nTotal;
+            return report;
+        }
+    }
+    return report;
+}
+
+}  // namespace ferrolens
