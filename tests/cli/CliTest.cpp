@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -222,6 +223,29 @@ TEST_F(CliTest, CsvHasOneRowPerDotWithItsWindow)
     // Every line of the demo job is an X or a Y line, so the rows are exactly the direction lists.
     EXPECT_EQ(nRows, nDots);
     EXPECT_GT(nOutside, 0u);
+}
+
+TEST_F(CliTest, BitmapsGoIntoTheFolderNamedAfterTheDataFile)
+{
+    const std::string sample = Quoted(kSamples / "demo-job.rbl");
+    const CliRun run = Cli("bitmaps " + sample + " -o images --types grid,wave");
+    ASSERT_EQ(run.nExit, 0) << run.err;
+    const fs::path folder = m_dir / "images" / "Rebar-demo-job";
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+        EXPECT_EQ(entry.file_size(), 1170054u) << entry.path();
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Precast Wall PW-4.bmp", "Slab scan W-1.bmp", "预制梁 YL-2 扫描.bmp"}));
+
+    // One member alone, whatever its type; its "/" cannot lead out of the folder.
+    ASSERT_EQ(Cli("bitmaps " + sample + " -o one --member 1").nExit, 0);
+    EXPECT_TRUE(fs::exists(m_dir / "one" / "Rebar-demo-job" / "三层楼板 B-C_2-3.bmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "one" / "Rebar-demo-job"), fs::directory_iterator()), 1);
+
+    EXPECT_EQ(Cli("bitmaps " + sample + " -o x --types walls").nExit, 2);
+    EXPECT_EQ(Cli("bitmaps " + sample + " -o x --member 99").nExit, 2);
 }
 
 TEST_F(CliTest, InfoListsEveryMember)
