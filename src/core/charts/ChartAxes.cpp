@@ -58,25 +58,25 @@ St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& cent
 {
     St_ThicknessScale scale;
     scale.nDesign = result.nDesignThickness;
-    scale.nLow = scale.nDesign + nLower;
-    scale.nHigh = scale.nDesign + nUpper;
-    const int yMax0 = std::max<int>(result.nMaxThickness, scale.nHigh);
-    const int yMin0 = std::min<int>(result.nMinThickness, scale.nLow);
+    scale.nLow = scale.nDesign + static_cast<std::int64_t>(nLower);
+    scale.nHigh = scale.nDesign + static_cast<std::int64_t>(nUpper);
+    const std::int64_t yMax0 = std::max<std::int64_t>(result.nMaxThickness, scale.nHigh);
+    const std::int64_t yMin0 = std::min<std::int64_t>(result.nMinThickness, scale.nLow);
 
     // The stored range only ever widens, so later members are drawn on the same scale.
     St_OptionInfo& options = center.stOptionInfo;
-    int yMax = PlainToInt(options.strYMaxThickness);
+    std::int64_t yMax = PlainToInt(options.strYMaxThickness);
     if (yMax <= yMax0) {
         yMax = yMax0;
         options.strYMaxThickness = std::to_string(yMax0);
     }
-    int yMin = PlainToInt(options.strYMinThickness);
+    std::int64_t yMin = PlainToInt(options.strYMinThickness);
     if (yMin > yMin0) {
         yMin = yMin0;
         options.strYMinThickness = std::to_string(yMin0);
     }
     // An empty range (everything at one value) would divide by zero.
-    const int nRange = std::max(1, yMax - yMin);
+    const std::int64_t nRange = std::max<std::int64_t>(1, yMax - yMin);
     scale.nYMin = yMin;
     scale.fScale = rect.Height() / static_cast<double>(nRange);
 
@@ -86,8 +86,9 @@ St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& cent
     for (int i = 0; i < 10; ++i) {
         const int y = static_cast<int>(rect.top + i * G);
         Line(surface, rect.left, y, rect.left - kMajorTick, y);
-        const int nValue = bProfile && style.bProfileLabelsRoundAfterAdding ? static_cast<int>(i * fLabelStep + yMin)
-                                                                            : static_cast<int>(i * fLabelStep) + yMin;
+        const std::int64_t nValue = bProfile && style.bProfileLabelsRoundAfterAdding
+                                        ? static_cast<std::int64_t>(i * fLabelStep + static_cast<double>(yMin))
+                                        : static_cast<std::int64_t>(i * fLabelStep) + yMin;
         const std::string label = std::to_string(nValue);
         const St_Size size = surface.TextExtent(label);
         nLabelHeight = size.cy;
@@ -111,7 +112,7 @@ St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& cent
 void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
                    const St_ChartStyle& style)
 {
-    const auto lineAt = [&](int nThickness, St_Color color) {
+    const auto lineAt = [&](std::int64_t nThickness, St_Color color) {
         const CPenScope pen(surface, {EPenStyle::Solid, style.nLimitLineWidth, color});
         const int y = static_cast<int>((nThickness - scale.nYMin) * scale.fScale + rect.top);
         Line(surface, rect.left, y, rect.right, y);
@@ -121,7 +122,7 @@ void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const 
     lineAt(scale.nHigh, chart_colors::kLimitLine);
 }
 
-St_Color BandColor(int nThickness, int nLow, int nHigh)
+St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh)
 {
     if (nThickness < nLow)
         return chart_colors::kBelowBand;

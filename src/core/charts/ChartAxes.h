@@ -4,6 +4,7 @@
 #include "charts/ChartSurface.h"
 #include "model/GJDataCenterRC.h"
 
+#include <cstdint>
 #include <string_view>
 
 // Pieces shared by the charts: axes, marks and the allowed band.
@@ -15,12 +16,13 @@ void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, boo
 // Its title, one text line above the labels, ending at the right edge.
 void DrawTopAxisTitle(ChartSurface& surface, const St_Rect& rect, std::string_view title);
 
-// The vertical thickness scale and what is placed on it.
+// The vertical thickness scale and what is placed on it. The deviations and the stored range
+// come from the settings and may reach the ends of int, so the band and the axis are 64-bit.
 struct St_ThicknessScale {
     int nDesign = 0;
-    int nLow = 0;     // design + lower deviation
-    int nHigh = 0;    // design + upper deviation
-    int nYMin = 0;
+    std::int64_t nLow = 0;   // design + lower deviation
+    std::int64_t nHigh = 0;  // design + upper deviation
+    std::int64_t nYMin = 0;
     double fScale = 0.0;  // device units per mm
     int Y(int nThickness, const St_Rect& rect) const;
 };
@@ -36,7 +38,7 @@ void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const 
                    const St_ChartStyle& style);
 
 // Below, within or above the band [low, high] (both limits belong to it).
-St_Color BandColor(int nThickness, int nLow, int nHigh);
+St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh);
 
 // A mark outlined with the current pen, and the value label above and right of it.
 void DrawMark(ChartSurface& surface, int x, int y, int nRadius, St_Color fill);

@@ -87,7 +87,8 @@ void DrawGridChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eT
     }
 
     const CPenScope barPen(surface, {EPenStyle::Solid, 2, chart_colors::kGridBar});
-    const int nDesignX = member.stResultX.nDesignThickness;
+    // Deviations from the settings may reach the ends of int: the band is worked out in 64 bits.
+    const std::int64_t nDesignX = member.stResultX.nDesignThickness;
     for (const St_PointData* point : xSet.points) {
         const int x = Scaled(point->nPosition, rect.Width(), nMaxX) + rect.left;
         surface.MoveTo(x, rect.top);
@@ -97,7 +98,7 @@ void DrawGridChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eT
         const St_Size size = surface.TextExtent(label);
         surface.DrawTextInBox(label, {x + 3, rect.top + 2, x + 3 + size.cx, rect.top + 5 + size.cy}, ETextAlign::Left);
     }
-    const int nDesignY = member.stResultY.nDesignThickness;
+    const std::int64_t nDesignY = member.stResultY.nDesignThickness;
     for (const St_PointData* point : ySet.points) {
         const int y = Scaled(point->nPosition, rect.Height(), nMaxY) + rect.top;
         surface.MoveTo(rect.left, y);

@@ -74,7 +74,8 @@ St_BitmapExportReport ExportBitmaps(CGJDataCenterRC& center, const fs::path& cho
     for (int i = 0; i < nTotal; ++i) {
         const St_GJData& member = center.vecGJData[static_cast<std::size_t>(members[static_cast<std::size_t>(i)])];
         const fs::path path = report.folder / PathFromUtf8(BitmapFileName(member));
-        if (fs::exists(path, ec) && callbacks.confirmReplace && !callbacks.confirmReplace(path)) {
+        // Only a file is offered for replacement; a folder in the way fails below and is reported.
+        if (fs::is_regular_file(path, ec) && callbacks.confirmReplace && !callbacks.confirmReplace(path)) {
             report.bCancelled = true;
             return report;
         }
