@@ -521,7 +521,14 @@ TEST(DataFileWriter, RefusesValuesTheFormatCannotHoldAndWritesNothing)
              m.vecLines.push_back(Line(kXName, 0, "", std::vector<St_PointData>(5)));
          }),
          EIoStatus::MemberTooLong, "1007 records"},
-        {"1006 records", ordinary([](St_GJData& m) { m.vecLines[0].vecPoints.resize(1005); }), EIoStatus::Ok, ""},
+        {"1006 records", ordinary([](St_GJData& m) {
+             m.vecLines[0].vecPoints.resize(1005);
+             m.vecLines[0].vecPoints.back().nThickness = 20;
+         }),
+         EIoStatus::Ok, ""},
+        // In a full block an empty last dot would be taken for the end record and the line lost.
+        {"1006 records ending in an empty dot", ordinary([](St_GJData& m) { m.vecLines[0].vecPoints.resize(1005); }),
+         EIoStatus::MemberTooLong, "would read back as the end"},
         {"dot thickness 300 outside Waveform",
          ordinary([](St_GJData& m) { m.vecLines[0].vecPoints[0].nThickness = 300; }), EIoStatus::Ok, ""},
         {"sample thickness 256", waveform([&](St_GJData& m) { sample(m).nThickness = 256; }),
@@ -539,7 +546,13 @@ TEST(DataFileWriter, RefusesValuesTheFormatCannotHoldAndWritesNothing)
          EIoStatus::Ok, ""},
         {"4021 samples", waveform([](St_GJData& m) { m.vecLines[0].vecPoints.resize(1005 * 4 + 1); }),
          EIoStatus::MemberTooLong, "1007 records"},
-        {"4020 samples", waveform([](St_GJData& m) { m.vecLines[0].vecPoints.resize(1005 * 4); }), EIoStatus::Ok, ""},
+        {"4020 samples", waveform([](St_GJData& m) {
+             m.vecLines[0].vecPoints.resize(1005 * 4);
+             m.vecLines[0].vecPoints.back().nSignal = 1;
+         }),
+         EIoStatus::Ok, ""},
+        {"4020 samples ending in four empty ones", waveform([](St_GJData& m) { m.vecLines[0].vecPoints.resize(1005 * 4); }),
+         EIoStatus::MemberTooLong, "would read back as the end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,9 +11,12 @@ namespace ferrolens {
 
 // Bounds-checked little-endian access to a buffer read from a file: a field that does not
 // lie wholly inside the buffer reads as zero (texts as zero bytes), never past its end.
-class CByteCursor {
+// A cursor of fixed extent (one record) lets the compiler settle its checks: a file holds a
+// million records, each read field by field.
+template <std::size_t Extent = std::dynamic_extent>
+class CByteCursorOf {
 public:
-    CByteCursor(std::span<const std::uint8_t> bytes, std::int64_t nFileOffset)
+    CByteCursorOf(std::span<const std::uint8_t, Extent> bytes, std::int64_t nFileOffset)
         : m_bytes(bytes), m_nFileOffset(nFileOffset) {}
 
     std::size_t Size() const { return m_bytes.size(); }
@@ -47,25 +51,45 @@ public:
             return std::string(size, '\0');
         return std::string(reinterpret_cast<const char*>(m_bytes.data() + pos), size);
     }
-    bool IsZero(std::size_t pos, std::size_t size) const;
+    // A text field of fixed width, zero bytes included; zero bytes when cut off.
+    template <std::size_t N>
+    std::array<char, N> Chars(std::size_t pos) const
+    {
+        std::array<char, N> chars{};
+        if (Has(pos, N))
+            std::memcpy(chars.data(), m_bytes.data() + pos, N);
+        return chars;
+    }
+    bool IsZero(std::size_t pos, std::size_t size) const
+    {
+        if (!Has(pos, size))
+            return false;
+        for (std::size_t i = 0; i < size; ++i)
+            if (m_bytes[pos + i] != 0)
+                return false;
+        return true;
+    }
     bool Equals(std::size_t pos, const char* expected, std::size_t size) const
     {
         return Has(pos, size) && std::memcmp(m_bytes.data() + pos, expected, size) == 0;
     }
 
+    // The N bytes at pos as a cursor of their own; N zero bytes when they do not lie wholly
+    // inside.
+    template <std::size_t N>
+    CByteCursorOf<N> Fixed(std::size_t pos) const
+    {
+        static const std::array<std::uint8_t, N> kZeros{};
+        if (!Has(pos, N))
+            return CByteCursorOf<N>(std::span<const std::uint8_t, N>(kZeros), FileOffset(pos));
+        return CByteCursorOf<N>(std::span<const std::uint8_t, N>(m_bytes.data() + pos, N), FileOffset(pos));
+    }
+
 private:
-    std::span<const std::uint8_t> m_bytes;
+    std::span<const std::uint8_t, Extent> m_bytes;
     std::int64_t m_nFileOffset;
 };
 
-inline bool CByteCursor::IsZero(std::size_t pos, std::size_t size) const
-{
-    if (!Has(pos, size))
-        return false;
-    for (std::size_t i = 0; i < size; ++i)
-        if (m_bytes[pos + i] != 0)
-            return false;
-    return true;
-}
+using CByteCursor = CByteCursorOf<>;
 
 }  // namespace ferrolens

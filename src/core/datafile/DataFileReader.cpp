@@ -5,6 +5,7 @@
 #include "model/GJCodes.h"
 
 #include <array>
+#include <utility>
 
 namespace ferrolens {
 namespace {
@@ -13,13 +14,16 @@ using namespace rbl;
 
 enum class RecordKind { XHeader, YHeader, End, Data };
 
-RecordKind Classify(const CByteCursor& block, std::size_t r, bool bWaveform)
+using CRecordCursor = CByteCursorOf<kRecordSize>;
+
+// The record at block offset r.
+RecordKind Classify(const CRecordCursor& record, std::size_t r, bool bWaveform)
 {
-    if (block.Equals(r, kXLineName, kLineNameSize))
+    if (record.Equals(0, kXLineName, kLineNameSize))
         return RecordKind::XHeader;
-    if (!bWaveform && block.Equals(r, kYLineName, kLineNameSize))
+    if (!bWaveform && record.Equals(0, kYLineName, kLineNameSize))
         return RecordKind::YHeader;
-    if (r == kEndRecordOffset && block.IsZero(r, kRecordSize))
+    if (r == kEndRecordOffset && record.IsZero(0, kRecordSize))
         return RecordKind::End;
     return RecordKind::Data;
 }
@@ -92,39 +96,39 @@ void ReadMemberHeader(const CByteCursor& block, St_GJData& member)
     member.stResultY = ReadResult(block, kResultYOffset);
 }
 
-void ReadLineHeader(const CByteCursor& block, std::size_t r, bool bWaveform, St_LineData& line)
+void ReadLineHeader(const CRecordCursor& record, bool bWaveform, St_LineData& line)
 {
-    line.strLineName = block.Text(r + kLineNameOffset, kLineNameSize);
-    line.nPointNum = block.I16(r + kPointNumOffset);
+    line.strLineName = record.Text(kLineNameOffset, kLineNameSize);
+    line.nPointNum = record.I16(kPointNumOffset);
     if (bWaveform) {
-        line.nWaveValue = block.I16(r + kWaveValueOffset);
-        line.strWaveText = block.Text(r + kWaveTextOffset, kWaveTextSize);
+        line.nWaveValue = record.I16(kWaveValueOffset);
+        line.strWaveText = record.Text(kWaveTextOffset, kWaveTextSize);
     } else {
-        line.strLineText = block.Text(r + kLineTextOffset, kLineTextSize);
+        line.strLineText = record.Text(kLineTextOffset, kLineTextSize);
     }
 }
 
-St_PointData ReadDot(const CByteCursor& block, std::size_t r)
+// Fills the dot where it is stored: a dot built aside and copied in is read back whole
+// before its fields have settled, which stalls the copy on every record.
+void ReadDot(const CRecordCursor& record, St_PointData& dot)
 {
-    St_PointData dot;
-    dot.nThickness = block.I16(r + kDotThicknessOffset);
-    dot.nPosition = block.I16(r + kDotPositionOffset);
-    dot.nDiameter = block.I16(r + kDotDiameterOffset);
-    dot.nDeviation = block.I16(r + kDotDeviationOffset);
-    dot.nSpace = block.I16(r + kDotSpaceOffset);
-    for (std::size_t i = 0; i < kDotTextSize; ++i)
-        dot.strPointText[i] = static_cast<char>(block.U8(r + kDotTextOffset + i));
-    return dot;
+    dot.nThickness = record.I16(kDotThicknessOffset);
+    dot.nPosition = record.I16(kDotPositionOffset);
+    dot.nDiameter = record.I16(kDotDiameterOffset);
+    dot.nDeviation = record.I16(kDotDeviationOffset);
+    dot.nSpace = record.I16(kDotSpaceOffset);
+    dot.strPointText = record.Chars<kDotTextSize>(kDotTextOffset);
 }
 
-void ReadSamples(const CByteCursor& block, std::size_t r, St_LineData& line)
+// The samples of the record at block offset r (their positions follow from r).
+void ReadSamples(const CRecordCursor& record, std::size_t r, St_LineData& line)
 {
     for (std::size_t k = 0; k < kSamplesPerRecord; ++k) {
-        const std::size_t s = r + k * kSampleSize;
+        const std::size_t s = k * kSampleSize;
         St_PointData sample;
-        sample.nThickness = block.U8(s + kSampleThicknessOffset);
-        sample.strPointText[0] = static_cast<char>(block.U8(s + kSampleMarkOffset));
-        sample.nSignal = block.U8(s + kSampleSignalHighOffset) * kSignalBase + block.U8(s + kSampleSignalLowOffset);
+        sample.nThickness = record.U8(s + kSampleThicknessOffset);
+        sample.strPointText[0] = static_cast<char>(record.U8(s + kSampleMarkOffset));
+        sample.nSignal = record.U8(s + kSampleSignalHighOffset) * kSignalBase + record.U8(s + kSampleSignalLowOffset);
         sample.nPosition = static_cast<std::int16_t>(
             (static_cast<int>(r) - kWavePositionOrigin + static_cast<int>(k * kSampleSize)) / 2);
         line.vecPoints.push_back(sample);
@@ -133,44 +137,59 @@ void ReadSamples(const CByteCursor& block, std::size_t r, St_LineData& line)
     }
 }
 
-// Hands a copy of the line to the member (a copy is sized to its dots; the working line
-// keeps its capacity for the next one) and starts an empty line. Each line keeps only its
-// own wave samples.
+// Room for the dots of a line whose data start at record `first`: they end at the next
+// header or the end record. Sizing each line up front saves copying it when it is complete.
+void ReserveDots(std::span<const RecordKind> kinds, std::size_t first, bool bWaveform, St_LineData& line)
+{
+    std::size_t last = first;
+    while (last < kinds.size() && kinds[last] == RecordKind::Data)
+        ++last;
+    line.vecPoints.reserve((last - first) * (bWaveform ? kSamplesPerRecord : 1));
+}
+
+// Hands the line to the member and starts an empty one. Each line keeps only its own wave
+// samples.
 void CompleteLine(St_LineData& line, St_GJData& member)
 {
-    member.vecLines.push_back(line);
-    line.strLineName.clear();
-    line.strLineText.clear();
-    line.strWaveText.clear();
-    line.nPointNum = 0;
-    line.nWaveValue = 0;
-    line.vecPoints.clear();
-    line.vecWavePoints.clear();
+    member.vecLines.push_back(std::move(line));
+    line = St_LineData();
 }
 
 void ReadRecords(const CByteCursor& block, St_GJData& member)
 {
     const bool bWaveform = member.nDetectType == DETECT_WAVEFORM;
+    // Every record is classified once, up front, so that each line can be sized before
+    // its dots are read.
+    std::array<RecordKind, kRecordsPerBlock> kindsOfBlock;
+    std::size_t nRecords = 0;
+    for (std::size_t r = kMemberHeaderSize; nRecords < kRecordsPerBlock && block.Has(r, kRecordSize);
+         r += kRecordSize)
+        kindsOfBlock[nRecords++] = Classify(block.Fixed<kRecordSize>(r), r, bWaveform);
+    const std::span<const RecordKind> kinds(kindsOfBlock.data(), nRecords);
+
     St_LineData line;
-    line.vecPoints.reserve(block.Size() / kRecordSize * (bWaveform ? kSamplesPerRecord : 1));
+    ReserveDots(kinds, 0, bWaveform, line);
     bool bEnded = false;
-    for (std::size_t r = kMemberHeaderSize; block.Has(r, kRecordSize); r += kRecordSize) {
-        switch (Classify(block, r, bWaveform)) {
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const std::size_t r = kMemberHeaderSize + i * kRecordSize;
+        const CRecordCursor record = block.Fixed<kRecordSize>(r);
+        switch (kinds[i]) {
         case RecordKind::XHeader:
         case RecordKind::YHeader:
             if (!line.vecPoints.empty())
                 CompleteLine(line, member);
             // A header right after another header replaces it; the empty line is not kept.
-            ReadLineHeader(block, r, bWaveform, line);
+            ReadLineHeader(record, bWaveform, line);
+            ReserveDots(kinds, i + 1, bWaveform, line);
             break;
         case RecordKind::End:
             bEnded = true;
             break;
         case RecordKind::Data:
             if (bWaveform)
-                ReadSamples(block, r, line);
+                ReadSamples(record, r, line);
             else
-                line.vecPoints.push_back(ReadDot(block, r));
+                ReadDot(record, line.vecPoints.emplace_back());
             break;
         }
         if (bEnded)

@@ -263,6 +263,14 @@ void FillBlock(Block& block, const St_GJData& member)
     }
 }
 
+// A full block has no end record; an all-zero record in its last slot would read as one.
+bool LastRecordIsZero(const St_GJData& member)
+{
+    Block block;
+    FillBlock(block, member);
+    return std::all_of(block.end() - kRecordSize, block.end(), [](std::uint8_t byte) { return byte == 0; });
+}
+
 }  // namespace
 
 std::uint8_t EncodeBcdByte(int nValue)
@@ -306,9 +314,14 @@ St_IoResult ValidateMemberForWriting(const St_GJData& member, int nMemberIndex)
             }
         }
     }
-    if (const std::size_t nRecords = RecordsOf(member); nRecords > kRecordsPerBlock)
+    const std::size_t nRecords = RecordsOf(member);
+    if (nRecords > kRecordsPerBlock)
         return MemberFailure(EIoStatus::MemberTooLong, member, nMemberIndex,
                              std::to_string(nRecords) + " records (line headers and data)");
+    if (nRecords == kRecordsPerBlock && LastRecordIsZero(member))
+        return MemberFailure(EIoStatus::MemberTooLong, member, nMemberIndex,
+                             "its last record, an empty dot in the block's last slot, would read back as the end "
+                             "of the member and its last line would be lost");
     return {};
 }
 

@@ -5,22 +5,28 @@
 namespace ferrolens {
 namespace {
 
+// A line named with both letters counts as an X line here.
+enum class ELineDirection { X, Y, None };
+
 // Walks the lines with the running design thickness: a line of neither direction keeps
-// the previous line's value (0 before the first directed line).
+// the previous line's value (0 before the first directed line). The direction is settled
+// once per line, not per dot.
 template <class PerDot>
 void ForEachDotWithDesign(St_GJData& member, PerDot perDot)
 {
     std::int16_t nDesign = 0;
     for (St_LineData& line : member.vecLines) {
-        if (IsXLine(line))
+        const ELineDirection direction =
+            IsXLine(line) ? ELineDirection::X : (IsYLine(line) ? ELineDirection::Y : ELineDirection::None);
+        if (direction == ELineDirection::X)
             nDesign = member.stResultX.nDesignThickness;
-        else if (IsYLine(line))
+        else if (direction == ELineDirection::Y)
             nDesign = member.stResultY.nDesignThickness;
         auto& dots = DotsOf(member, line);
         for (std::size_t i = 0; i < dots.size(); ++i) {
             St_PointData& dot = dots[i];
             dot.nDeviation = static_cast<std::int16_t>(dot.nThickness - nDesign);
-            perDot(line, dot);
+            perDot(direction, dot);
             if (i >= 1)
                 dot.nSpace = static_cast<std::int16_t>(dot.nPosition - dots[i - 1].nPosition);
         }
@@ -31,7 +37,7 @@ void ForEachDotWithDesign(St_GJData& member, PerDot perDot)
 
 void CalcDeviation(St_GJData& member)
 {
-    ForEachDotWithDesign(member, [](const St_LineData&, const St_PointData&) {});
+    ForEachDotWithDesign(member, [](ELineDirection, const St_PointData&) {});
 }
 
 void CalcQualifiedDots(const CGJDataCenterRC& center, St_GJData& member)
@@ -40,13 +46,12 @@ void CalcQualifiedDots(const CGJDataCenterRC& center, St_GJData& member)
     const int nUpper = GetUpperDeviation(member, center.stOptionInfo);
     int nQualifiedX = 0;
     int nQualifiedY = 0;
-    ForEachDotWithDesign(member, [&](const St_LineData& line, const St_PointData& dot) {
+    ForEachDotWithDesign(member, [&](ELineDirection direction, const St_PointData& dot) {
         if (dot.nDeviation < nLower || dot.nDeviation > nUpper)
             return;
-        // A line named with both letters counts for X only.
-        if (IsXLine(line))
+        if (direction == ELineDirection::X)
             ++nQualifiedX;
-        else if (IsYLine(line))
+        else if (direction == ELineDirection::Y)
             ++nQualifiedY;
     });
     member.stResultX.nQualifiedDots = static_cast<std::int16_t>(nQualifiedX);

@@ -24,6 +24,15 @@ void BuildDirectionPoints(CGJDataCenterRC& center, int nGJIndex)
     member.vecXPoints.clear();
     member.vecYPoints.clear();
     member.vecMergedLines.clear();
+    // Sized first: the lists of a large job hold a million dots between them.
+    std::size_t nXDots = 0;
+    std::size_t nYDots = 0;
+    for (const St_LineData& line : member.vecLines) {
+        nXDots += IsXLine(line) ? DotsOf(member, line).size() : 0;
+        nYDots += IsYLine(line) ? DotsOf(member, line).size() : 0;
+    }
+    member.vecXPoints.reserve(nXDots);
+    member.vecYPoints.reserve(nYDots);
     for (const St_LineData& line : member.vecLines) {
         const auto& dots = DotsOf(member, line);
         if (IsXLine(line))

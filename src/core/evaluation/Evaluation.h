@@ -25,6 +25,8 @@ void BuildDirectionPoints(CGJDataCenterRC& center, int nGJIndex);
 
 // Thickness, diameter and spacing figures of every member and surveyed direction.
 void CalcStatistics(CGJDataCenterRC& center);
+// The same for one member; a member's figures depend on nothing outside it.
+void CalcStatistics(St_GJData& member);
 
 // The allowed deviation window of the member's type; 0 for a code outside the table.
 int GetLowerDeviation(const St_GJData& member, const St_OptionInfo& options);
@@ -35,8 +37,9 @@ int GetUpperDeviation(const St_GJData& member, const St_OptionInfo& options);
 float CalcQualifiedRate(const St_GJResult& result, std::size_t nDots);
 bool IsDirectionQualified(const St_GJResult& result, std::size_t nDots);
 
-// Everything, in the order used when a data center is shown: per member trim, deviations,
-// qualified dots and direction lists, then the statistics.
+// Everything a data center is shown with: per member trim, deviations, qualified dots,
+// direction lists and statistics. The results are those of the order used when a data center
+// is shown (the statistics of all members last); members do not depend on each other.
 void EvaluateDataCenter(CGJDataCenterRC& center);
 
 }  // namespace ferrolens

@@ -70,15 +70,19 @@ void StoreDirection(const St_GJData& member, bool (*isDirection)(const St_LineDa
 
 }  // namespace
 
+void CalcStatistics(St_GJData& member)
+{
+    if (FirstLineHasDots(member, IsXLine))
+        StoreDirection(member, IsXLine, member.stResultX);
+    // A Waveform member has no Y direction; its Y summary is left as read.
+    if (member.nDetectType != DETECT_WAVEFORM && FirstLineHasDots(member, IsYLine))
+        StoreDirection(member, IsYLine, member.stResultY);
+}
+
 void CalcStatistics(CGJDataCenterRC& center)
 {
-    for (St_GJData& member : center.vecGJData) {
-        if (FirstLineHasDots(member, IsXLine))
-            StoreDirection(member, IsXLine, member.stResultX);
-        // A Waveform member has no Y direction; its Y summary is left as read.
-        if (member.nDetectType != DETECT_WAVEFORM && FirstLineHasDots(member, IsYLine))
-            StoreDirection(member, IsYLine, member.stResultY);
-    }
+    for (St_GJData& member : center.vecGJData)
+        CalcStatistics(member);
 }
 
 }  // namespace ferrolens
