@@ -6,6 +6,7 @@
 #include "output/StatisticsBlock.h"
 #include "support/RblBuilder.h"
 #include "support/RecordingSurface.h"
+#include "support/ScratchFolder.h"
 #include "text/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -27,51 +28,12 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using test::CRecordingRasterFactory;
 using test::CRecordingSurface;
+using test::CScratchFolder;
+using test::EntryNames;
 using test::NumbersIn;
 using test::QuotedText;
 
 constexpr std::uintmax_t kBitmapFileSize = 1170054;
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class CScratchFolder {
-public:
-    CScratchFolder()
-    {
-        std::random_device device;
-        const fs::path base = fs::temp_directory_path();
-        for (int nAttempt = 0; nAttempt < 100 && m_path.empty(); ++nAttempt) {
-            const fs::path candidate = base / ("ferrolens-bitmaps-" + std::to_string(device()));
-            if (fs::create_directory(candidate))
-                m_path = candidate;
-        }
-        if (m_path.empty())
-            ADD_FAILURE() << "no scratch folder could be made under " << base;
-    }
-    ~CScratchFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    CScratchFolder(const CScratchFolder&) = delete;
-    CScratchFolder& operator=(const CScratchFolder&) = delete;
-
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-// Names in a folder, sorted, as UTF-8.
-std::vector<std::string> NamesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::u8string name = entry.path().filename().u8string();
-        names.emplace_back(name.begin(), name.end());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 St_PointData Dot(int nThickness, int nPosition, int nSignal = 0)
 {
@@ -487,9 +449,9 @@ TEST_F(ExportBitmapsTest, OneFileOfFixedSizePerMemberInTheRebarFolder)
     ASSERT_EQ(report.written.size(), 5u);
     EXPECT_EQ(report.written[1], Folder() / "G1.bmp");
     EXPECT_EQ(report.written[4], Folder() / PathFromUtf8("梁一.bmp"));
-    EXPECT_EQ(NamesIn(scratch.Path()), (std::vector<std::string>{"Rebar-A1"}));
+    EXPECT_EQ(EntryNames(scratch.Path()), (std::vector<std::string>{"Rebar-A1"}));
     // No temporary file is left beside the bitmaps.
-    EXPECT_EQ(NamesIn(Folder()), (std::vector<std::string>{"G1.bmp", "M1.bmp", "P1.bmp", "W1.bmp", "梁一.bmp"}));
+    EXPECT_EQ(EntryNames(Folder()), (std::vector<std::string>{"G1.bmp", "M1.bmp", "P1.bmp", "W1.bmp", "梁一.bmp"}));
     for (const fs::path& path : report.written) {
         EXPECT_EQ(fs::file_size(path), kBitmapFileSize) << path;
         std::ifstream file(path, std::ios::binary);
@@ -512,7 +474,7 @@ TEST_F(ExportBitmapsTest, SecondMemberOfTheSameNameAsksAndNoEndsTheExport)
     EXPECT_EQ(asked, (std::vector<fs::path>{Folder() / "M1.bmp"}));
     EXPECT_TRUE(report.bCancelled);
     EXPECT_EQ(report.written, (std::vector<fs::path>{Folder() / "M1.bmp"}));
-    EXPECT_EQ(NamesIn(Folder()), (std::vector<std::string>{"M1.bmp"}));
+    EXPECT_EQ(EntryNames(Folder()), (std::vector<std::string>{"M1.bmp"}));
     EXPECT_EQ(rasters.Logs().size(), 1u) << "the third member is not drawn";
 
     // Yes replaces the file and goes on.
@@ -522,7 +484,7 @@ TEST_F(ExportBitmapsTest, SecondMemberOfTheSameNameAsksAndNoEndsTheExport)
     EXPECT_EQ(asked, (std::vector<fs::path>{Folder() / "M1.bmp", Folder() / "M1.bmp"}));
     EXPECT_FALSE(again.bCancelled);
     EXPECT_EQ(again.written.size(), 3u);
-    EXPECT_EQ(NamesIn(Folder()), (std::vector<std::string>{"M1.bmp", "M3.bmp"}));
+    EXPECT_EQ(EntryNames(Folder()), (std::vector<std::string>{"M1.bmp", "M3.bmp"}));
 }
 
 TEST_F(ExportBitmapsTest, FileThatCannotBeWrittenIsReportedAndTheExportGoesOn)
@@ -538,7 +500,7 @@ TEST_F(ExportBitmapsTest, FileThatCannotBeWrittenIsReportedAndTheExportGoesOn)
     EXPECT_FALSE(report.bCancelled);
     EXPECT_EQ(progress.size(), 3u);
     EXPECT_TRUE(fs::is_directory(Folder() / "M2.bmp"));
-    EXPECT_EQ(NamesIn(Folder()), (std::vector<std::string>{"M1.bmp", "M2.bmp", "M3.bmp"}));
+    EXPECT_EQ(EntryNames(Folder()), (std::vector<std::string>{"M1.bmp", "M2.bmp", "M3.bmp"}));
 }
 
 TEST_F(ExportBitmapsTest, FolderThatCannotBeMadeEndsTheExportWithAFailure)
@@ -582,7 +544,7 @@ TEST_F(ExportBitmapsTest, NothingChosenMakesNoFolder)
     const St_BitmapExportReport report = Export(center);
     EXPECT_TRUE(report.written.empty());
     EXPECT_TRUE(report.failures.empty());
-    EXPECT_TRUE(NamesIn(scratch.Path()).empty());
+    EXPECT_TRUE(EntryNames(scratch.Path()).empty());
 }
 
 TEST_F(ExportBitmapsTest, UnsafeNamesStayInsideTheFolder)
@@ -590,8 +552,8 @@ TEST_F(ExportBitmapsTest, UnsafeNamesStayInsideTheFolder)
     CGJDataCenterRC center = ExportCenter({Member("../up"), Member(".."), Member("a/b"), Member("", DETECT_ORDINARY, "7")});
     const St_BitmapExportReport report = Export(center);
     EXPECT_TRUE(report.failures.empty());
-    EXPECT_EQ(NamesIn(scratch.Path()), (std::vector<std::string>{"Rebar-A1"}));
-    EXPECT_EQ(NamesIn(Folder()), (std::vector<std::string>{".._up.bmp", "7.bmp", "_.bmp", "a_b.bmp"}));
+    EXPECT_EQ(EntryNames(scratch.Path()), (std::vector<std::string>{"Rebar-A1"}));
+    EXPECT_EQ(EntryNames(Folder()), (std::vector<std::string>{".._up.bmp", "7.bmp", "_.bmp", "a_b.bmp"}));
 }
 
 TEST(WriteMemberBitmap, WholeFileOrNothing)
@@ -606,7 +568,7 @@ TEST(WriteMemberBitmap, WholeFileOrNothing)
     const St_IoResult missing =
         WriteMemberBitmap(scratch.Path() / "no such folder" / "M1.bmp", center, center.vecGJData[0], rasters.Factory());
     EXPECT_TRUE(missing.IsFailure());
-    EXPECT_EQ(NamesIn(scratch.Path()), (std::vector<std::string>{"M1.bmp"}));
+    EXPECT_EQ(EntryNames(scratch.Path()), (std::vector<std::string>{"M1.bmp"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "datafile/SerializeDataFile.h"
 #include "support/RblBuilder.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,59 +21,6 @@ namespace {
 
 using namespace ferrolens::test;
 namespace fs = std::filesystem;
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class CScratchFolder {
-public:
-    CScratchFolder()
-    {
-        std::random_device device;
-        const fs::path base = fs::temp_directory_path();
-        for (int nAttempt = 0; nAttempt < 100 && m_path.empty(); ++nAttempt) {
-            const fs::path candidate = base / ("ferrolens-datafile-" + std::to_string(device()));
-            if (fs::create_directory(candidate))
-                m_path = candidate;
-        }
-        if (m_path.empty())
-            ADD_FAILURE() << "no scratch folder could be made under " << base;
-    }
-    ~CScratchFolder()
-    {
-        std::error_code ec;
-        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_path, ec);
-    }
-    CScratchFolder(const CScratchFolder&) = delete;
-    CScratchFolder& operator=(const CScratchFolder&) = delete;
-
-    const fs::path& Path() const { return m_path; }
-    fs::path operator/(const std::string& name) const { return m_path / name; }
-    // File names in the folder, sorted.
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_path))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    fs::path m_path;
-};
-
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream stream(path, std::ios::binary);
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(stream.good()) << path;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
 
 std::string TwoMemberFile()
 {
@@ -101,7 +49,7 @@ TEST(SerializeDataFile, ReadsAFileIntoTheCenter)
 {
     CScratchFolder folder;
     const fs::path path = folder / "job.rbl";
-    WriteFile(path, TwoMemberFile());
+    WriteFileBytes(path, TwoMemberFile());
     CGJDataCenterRC center = MakeTestCenter();
 
     const St_IoResult result = SerializeDataFile(path, false, center);
@@ -117,7 +65,7 @@ TEST(SerializeDataFile, CutFileIsReadWithAWarningThatNamesThePath)
 {
     CScratchFolder folder;
     const fs::path path = folder / "cut.rbl";
-    WriteFile(path, TwoMemberFile().substr(0, 4096 + 16384 + 300));
+    WriteFileBytes(path, TwoMemberFile().substr(0, 4096 + 16384 + 300));
     CGJDataCenterRC center = MakeTestCenter();
 
     const St_IoResult result = SerializeDataFile(path, false, center);
@@ -147,7 +95,7 @@ TEST(SerializeDataFile, SaveReplacesTheFileAndLeavesNoTemporaryFile)
 {
     CScratchFolder folder;
     const fs::path path = folder / "job.rbl";
-    WriteFile(path, TwoMemberFile());
+    WriteFileBytes(path, TwoMemberFile());
     CGJDataCenterRC center = MakeTestCenter();
     ASSERT_TRUE(SerializeDataFile(path, false, center).IsOk());
     center.vecGJData.at(0).vecLines.at(0).vecPoints.at(0).nThickness = 45;
@@ -159,7 +107,7 @@ TEST(SerializeDataFile, SaveReplacesTheFileAndLeavesNoTemporaryFile)
 
     EXPECT_TRUE(result.IsOk()) << result.Message();
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"job.rbl"});
-    EXPECT_EQ(ReadFile(path), WriteRbl(center));
+    EXPECT_EQ(ReadFileBytes(path), WriteRbl(center));
 #ifndef _WIN32
     // The saved file keeps the permissions of the file it replaced.
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -174,7 +122,7 @@ TEST(SerializeDataFile, RefusedSaveLeavesTheOldFileByteForByte)
     CScratchFolder folder;
     const fs::path path = folder / "job.rbl";
     const std::string old = TwoMemberFile();
-    WriteFile(path, old);
+    WriteFileBytes(path, old);
     CGJDataCenterRC center = CenterWithNumbers({"OK1", "TOOLONG7"});
 
     const St_IoResult result = SerializeDataFile(path, true, center);
@@ -182,7 +130,7 @@ TEST(SerializeDataFile, RefusedSaveLeavesTheOldFileByteForByte)
     EXPECT_EQ(result.eStatus, EIoStatus::InvalidMemberNumber);
     EXPECT_NE(result.Message().find(path.string()), std::string::npos) << result.Message();
     EXPECT_EQ(result.nMember, 1);
-    EXPECT_TRUE(ReadFile(path) == old);
+    EXPECT_TRUE(ReadFileBytes(path) == old);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"job.rbl"});
 }
 
@@ -223,7 +171,7 @@ TEST(SerializeDataFile, SaveIntoAnUnwritableFolderFailsAndLeavesNothingBehind)
     const fs::path sub = folder / "locked";
     fs::create_directory(sub);
     const fs::path target = sub / "job.rbl";
-    WriteFile(target, "old bytes");
+    WriteFileBytes(target, "old bytes");
     fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec);
     if (::access(sub.c_str(), W_OK) == 0) {
         fs::permissions(sub, fs::perms::owner_all);
@@ -236,7 +184,7 @@ TEST(SerializeDataFile, SaveIntoAnUnwritableFolderFailsAndLeavesNothingBehind)
     fs::permissions(sub, fs::perms::owner_all);
     EXPECT_EQ(result.eStatus, EIoStatus::CannotCreateFile);
     EXPECT_FALSE(result.strDetail.empty()) << result.Message();
-    EXPECT_EQ(ReadFile(target), "old bytes");
+    EXPECT_EQ(ReadFileBytes(target), "old bytes");
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(sub))
         names.push_back(entry.path().filename().string());

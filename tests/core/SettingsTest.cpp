@@ -1,6 +1,7 @@
 #include "model/GJDataCenterRC.h"
 #include "settings/SettingsIo.h"
 #include "settings/SettingsStore.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,44 +18,6 @@ namespace ferrolens {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::random_device device;
-        m_path = fs::temp_directory_path() / ("ferrolens-settings-" + std::to_string(device()) + std::to_string(device()));
-        fs::create_directories(m_path);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& Path() const { return m_path; }
-    fs::path operator/(const std::string& name) const { return m_path / name; }
-
-private:
-    fs::path m_path;
-};
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 std::vector<std::string> FolderEntries(const fs::path& folder)
 {
@@ -182,7 +145,7 @@ TEST(Settings, EmptyStoreGivesEmptyTextsZeroAndFalse)
     EXPECT_EQ(ReadPrintSetInfo(memory), St_PrintSetInfo{});
     EXPECT_EQ(ReadProjectInfo(memory), St_ProjectInfo{});
 
-    ScratchFolder folder;
+    test::CScratchFolder folder;
     const CIniFileSettings missing(folder / "RCCONFIG.ini");
     EXPECT_FALSE(missing.Exists());
     EXPECT_EQ(ReadOptionInfo(missing), St_OptionInfo{});
@@ -212,8 +175,8 @@ TEST(Settings, OnlyTheExactTextTrueIsTrue)
 
 TEST(Settings, FileSyntaxAroundATrueValueDoesNotCount)
 {
-    ScratchFolder folder;
-    WriteBytes(folder / "RCCONFIG.ini", "[printset]\r\nBALLGJ = true \r\nbData=\"true\"\r\nbTable='TRUE'\r\n");
+    test::CScratchFolder folder;
+    test::WriteFileBytes(folder / "RCCONFIG.ini", "[printset]\r\nBALLGJ = true \r\nbData=\"true\"\r\nbTable='TRUE'\r\n");
     const St_PrintSetInfo info = ReadPrintSetInfo(CIniFileSettings(folder / "RCCONFIG.ini"));
     EXPECT_TRUE(info.bAllGJ);
     EXPECT_TRUE(info.bData);
@@ -482,7 +445,7 @@ TEST(Settings, GroupsRoundTripThroughMemory)
 
 TEST(Settings, GroupsRoundTripThroughAFile)
 {
-    ScratchFolder folder;
+    test::CScratchFolder folder;
     const fs::path path = SettingsFilePathIn(folder.Path());
     EXPECT_EQ(path.filename(), "RCCONFIG.ini");
     {
@@ -505,7 +468,7 @@ TEST(Settings, GroupsRoundTripThroughAFile)
 
 TEST(Settings, DataCenterSavesAndLoadsItsGroups)
 {
-    ScratchFolder folder;
+    test::CScratchFolder folder;
     CIniFileSettings store(folder / "RCCONFIG.ini");
     CGJDataCenterRC source{CMemorySettings()};
     source.stOptionInfo = CustomOptions();
@@ -531,7 +494,7 @@ TEST(Settings, DataCenterSavesAndLoadsItsGroups)
 
 TEST(Settings, WritingAGroupKeepsTheRestOfTheFile)
 {
-    ScratchFolder folder;
+    test::CScratchFolder folder;
     const fs::path path = folder / "RCCONFIG.ini";
     const std::string original =
         "; hand-written notes\r\n"
@@ -541,16 +504,16 @@ TEST(Settings, WritingAGroupKeepsTheRestOfTheFile)
         "\r\n"
         "[Other]\r\n"
         "x = 1\r\n";
-    WriteBytes(path, original);
+    test::WriteFileBytes(path, original);
     CIniFileSettings store(path);
 
     // A new section goes to the end: everything before it stays byte for byte.
     ASSERT_TRUE(WriteOptionInfo(DefaultOptionInfo(), store).IsOk());
-    const std::string afterOptions = ReadBytes(path);
+    const std::string afterOptions = test::ReadFileBytes(path);
     EXPECT_EQ(afterOptions.substr(0, original.size()), original);
 
     ASSERT_TRUE(WriteProjectInfo(CustomProject(), store).IsOk());
-    const std::string text = ReadBytes(path);
+    const std::string text = test::ReadFileBytes(path);
     EXPECT_EQ(text.rfind("; hand-written notes\r\n[ProjectInfo]\r\n", 0), 0u);
     EXPECT_NE(text.find("myOwnKey = keep me\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n\r\n[Other]\r\nx = 1\r\n"), std::string::npos);
@@ -565,7 +528,7 @@ TEST(Settings, WritingAGroupKeepsTheRestOfTheFile)
 
 TEST(Settings, DefaultSettingsFile)
 {
-    ScratchFolder folder;
+    test::CScratchFolder folder;
     const fs::path path = folder / "RCCONFIG.ini";
     ASSERT_TRUE(WriteDefaultSettingsFile(path).IsOk());
     const CIniFileSettings reader(path);
@@ -579,7 +542,7 @@ TEST(Settings, DefaultSettingsFile)
 
 TEST(Settings, SecondStoreOnTheSameFileSeesAnotherStoresWrite)
 {
-    ScratchFolder folder;
+    test::CScratchFolder folder;
     const fs::path path = folder / "RCCONFIG.ini";
     CIniFileSettings first(path);
     CIniFileSettings second(path);
@@ -594,8 +557,8 @@ TEST(Settings, SecondStoreOnTheSameFileSeesAnotherStoresWrite)
 
 TEST(Settings, WriteIntoAnUnwritablePlaceFails)
 {
-    ScratchFolder folder;
-    WriteBytes(folder / "plain file", "not a folder");
+    test::CScratchFolder folder;
+    test::WriteFileBytes(folder / "plain file", "not a folder");
     fs::create_directories(folder / "RCCONFIG.ini folder" / "RCCONFIG.ini");
     const fs::path targets[] = {
         folder / "no such folder" / "RCCONFIG.ini",
@@ -612,23 +575,23 @@ TEST(Settings, WriteIntoAnUnwritablePlaceFails)
         EXPECT_TRUE(WriteDefaultSettingsFile(target).IsFailure());
     }
     EXPECT_FALSE(fs::exists(folder / "no such folder"));
-    EXPECT_EQ(ReadBytes(folder / "plain file"), "not a folder");
+    EXPECT_EQ(test::ReadFileBytes(folder / "plain file"), "not a folder");
 }
 
 TEST(Settings, FailedWriteLeavesTheOldFile)
 {
-    ScratchFolder folder;
+    test::CScratchFolder folder;
     // A name so long that no temporary name beside it fits the file system: the write
     // fails even for an administrator, whom folder permissions would not stop.
     const fs::path path = folder / (std::string(250, 'r') + ".ini");
     const std::string original = "[Options]\r\nstrSiteBUpDev=-3\r\n; keep\r\n";
-    WriteBytes(path, original);
-    ASSERT_EQ(ReadBytes(path), original);
+    test::WriteFileBytes(path, original);
+    ASSERT_EQ(test::ReadFileBytes(path), original);
 
     CIniFileSettings store(path);
     const St_IoResult result = WriteOptionInfo(DefaultOptionInfo(), store);
     EXPECT_TRUE(result.IsFailure()) << result.Message();
-    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(test::ReadFileBytes(path), original);
     EXPECT_EQ(store.ReadSetting("Options", "strSiteBUpDev"), "-3");
     EXPECT_EQ(FolderEntries(folder.Path()).size(), 1u);
 }
@@ -641,10 +604,10 @@ TEST(Settings, ValueWithALineBreakIsRefused)
     EXPECT_EQ(memoryResult.eStatus, EIoStatus::InvalidSettingValue);
     EXPECT_EQ(memory.ReadSetting("PrintSet", "strHeader"), "old");
 
-    ScratchFolder folder;
+    test::CScratchFolder folder;
     const fs::path path = folder / "RCCONFIG.ini";
     ASSERT_TRUE(WriteDefaultSettingsFile(path).IsOk());
-    const std::string before = ReadBytes(path);
+    const std::string before = test::ReadFileBytes(path);
     CIniFileSettings store(path);
     St_PrintSetInfo info = CustomPrintSet();
     info.strFooter = "Detetor:\r\nAuditor:";
@@ -652,9 +615,9 @@ TEST(Settings, ValueWithALineBreakIsRefused)
     EXPECT_EQ(result.eStatus, EIoStatus::InvalidSettingValue);
     EXPECT_NE(result.Message().find("strFooter"), std::string::npos) << result.Message();
     // Not even the keys before the refused one are written.
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(test::ReadFileBytes(path), before);
     EXPECT_EQ(store.WriteSetting("ProjectInfo", "strTester", "a\rb").eStatus, EIoStatus::InvalidSettingValue);
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(test::ReadFileBytes(path), before);
 }
 
 TEST(Settings, DataCenterLoadsAllThreeGroupsFromItsStore)

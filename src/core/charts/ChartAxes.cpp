@@ -122,6 +122,11 @@ void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const 
     lineAt(scale.nHigh, chart_colors::kLimitLine);
 }
 
+const std::vector<St_PointData>& PlottedPoints(const St_GJData& member)
+{
+    return member.vecYPoints.empty() ? member.vecXPoints : member.vecYPoints;
+}
+
 St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh)
 {
     if (nThickness < nLow)

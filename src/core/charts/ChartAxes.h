@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // Pieces shared by the charts: axes, marks and the allowed band.
 namespace ferrolens::chart_parts {
@@ -36,6 +37,9 @@ St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& cent
 // The design line (sky blue) and the two limit lines (red) across the chart.
 void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
                    const St_ChartStyle& style);
+
+// What the dots and profile charts plot: the Y dots when there are any, else the X dots.
+const std::vector<St_PointData>& PlottedPoints(const St_GJData& member);
 
 // Below, within or above the band [low, high] (both limits belong to it).
 St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh);

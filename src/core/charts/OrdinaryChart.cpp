@@ -15,7 +15,7 @@ void DrawOrdinaryChart(ChartSurface& surface, int nLower, int nUpper, ChartTarge
     if (style.bSkipMemberWithoutLines && member.vecLines.empty())
         return;
     const CFontScope font(surface, ChartLabelFont());
-    const auto& points = member.vecYPoints.empty() ? member.vecXPoints : member.vecYPoints;
+    const auto& points = PlottedPoints(member);
     const St_GJResult& result = member.vecXPoints.empty() ? member.stResultY : member.stResultX;
     const int n = static_cast<int>(points.size());
 

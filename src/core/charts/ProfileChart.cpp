@@ -13,7 +13,7 @@ void DrawProfileChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget
     if (style.bSkipMemberWithoutLines && member.vecLines.empty())
         return;
     const CFontScope font(surface, ChartLabelFont());
-    const auto& points = member.vecYPoints.empty() ? member.vecXPoints : member.vecYPoints;
+    const auto& points = PlottedPoints(member);
     const int nMaxPosition = points.empty() ? 0 : points.back().nPosition;
     // The axis runs 100 mm past the last dot; positions that end before -100 leave no axis.
     const bool bScaled = nMaxPosition + 100 > 0;
