@@ -52,9 +52,8 @@ int St_ThicknessScale::Y(int nThickness, const St_Rect& rect) const
     return static_cast<int>((nThickness - nYMin) * fScale) + rect.top;
 }
 
-St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& center, const St_GJResult& result,
-                                    int nLower, int nUpper, const St_Rect& rect, const St_ChartStyle& style,
-                                    bool bProfile)
+St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_GJResult& result, int nLower, int nUpper,
+                                      const St_Rect& rect)
 {
     St_ThicknessScale scale;
     scale.nDesign = result.nDesignThickness;
@@ -64,7 +63,6 @@ St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& cent
     const std::int64_t yMin0 = std::min<std::int64_t>(result.nMinThickness, scale.nLow);
 
     // The stored range only ever widens, so later members are drawn on the same scale.
-    St_OptionInfo& options = center.stOptionInfo;
     std::int64_t yMax = PlainToInt(options.strYMaxThickness);
     if (yMax <= yMax0) {
         yMax = yMax0;
@@ -76,11 +74,19 @@ St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& cent
         options.strYMinThickness = std::to_string(yMin0);
     }
     // An empty range (everything at one value) would divide by zero.
-    const std::int64_t nRange = std::max<std::int64_t>(1, yMax - yMin);
+    scale.nRange = std::max<std::int64_t>(1, yMax - yMin);
     scale.nYMin = yMin;
-    scale.fScale = rect.Height() / static_cast<double>(nRange);
+    scale.fScale = rect.Height() / static_cast<double>(scale.nRange);
+    return scale;
+}
 
-    const double fLabelStep = nRange / 10.0;
+St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& center, const St_GJResult& result,
+                                    int nLower, int nUpper, const St_Rect& rect, const St_ChartStyle& style,
+                                    bool bProfile)
+{
+    const St_ThicknessScale scale = WidenThicknessScale(center.stOptionInfo, result, nLower, nUpper, rect);
+    const std::int64_t yMin = scale.nYMin;
+    const double fLabelStep = scale.nRange / 10.0;
     const double G = rect.Height() / 10.0;
     int nLabelHeight = surface.TextExtent("0").cy;
     for (int i = 0; i < 10; ++i) {
@@ -125,6 +131,83 @@ void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const 
 const std::vector<St_PointData>& PlottedPoints(const St_GJData& member)
 {
     return member.vecYPoints.empty() ? member.vecXPoints : member.vecYPoints;
+}
+
+const St_GJResult& OrdinaryChartResult(const St_GJData& member)
+{
+    return member.vecXPoints.empty() ? member.stResultY : member.stResultX;
+}
+
+const St_GJResult& ProfileChartResult(const St_GJData& member, const St_ChartStyle& style)
+{
+    return style.bProfileResultFollowsPoints && member.vecXPoints.empty() ? member.stResultY : member.stResultX;
+}
+
+int DotStep(const St_Rect& rect, std::size_t nDots)
+{
+    return nDots > 0 ? rect.Width() / static_cast<int>(nDots) : 0;
+}
+
+int St_ProfileScale::X(int nPosition, const St_Rect& rect) const
+{
+    return static_cast<int>(nPosition * fUnitsPerMm) + rect.left;
+}
+
+St_ProfileScale ProfileScaleOf(const std::vector<St_PointData>& points, const St_Rect& rect)
+{
+    St_ProfileScale scale;
+    scale.nMaxPosition = points.empty() ? 0 : points.back().nPosition;
+    scale.bScaled = scale.nMaxPosition + 100 > 0;
+    if (scale.bScaled)
+        scale.fUnitsPerMm = rect.Width() / static_cast<double>(scale.nMaxPosition + 100);
+    return scale;
+}
+
+namespace {
+
+int GridOffset(int nPosition, int nLength, int nMaxPosition)
+{
+    return static_cast<int>(static_cast<long long>(nPosition) * nLength / (nMaxPosition + 100));
+}
+
+int LargestPosition(const std::vector<const St_PointData*>& points)
+{
+    int nMax = 0;
+    for (const St_PointData* point : points)
+        nMax = std::max<int>(nMax, point->nPosition);
+    return nMax;
+}
+
+}  // namespace
+
+int St_GridSets::X(int nPosition, const St_Rect& rect) const
+{
+    return GridOffset(nPosition, rect.Width(), nMaxX) + rect.left;
+}
+
+int St_GridSets::Y(int nPosition, const St_Rect& rect) const
+{
+    return GridOffset(nPosition, rect.Height(), nMaxY) + rect.top;
+}
+
+St_GridSets CollectGridSets(const St_GJData& member)
+{
+    St_GridSets sets;
+    for (const St_LineData& line : member.vecLines) {
+        std::vector<const St_PointData*>* target = IsXLine(line) ? &sets.xPoints : IsYLine(line) ? &sets.yPoints : nullptr;
+        if (target)
+            for (const St_PointData& dot : line.vecPoints)
+                target->push_back(&dot);
+    }
+    const int nLargestX = LargestPosition(sets.xPoints);
+    const int nLargestY = LargestPosition(sets.yPoints);
+    sets.nMaxX = sets.xPoints.empty() && !sets.yPoints.empty() ? nLargestY : nLargestX;
+    sets.nMaxY = sets.yPoints.empty() && !sets.xPoints.empty() ? nLargestX : nLargestY;
+    if (sets.nMaxX == 0)
+        sets.nMaxX = 500;
+    if (sets.nMaxY == 0)
+        sets.nMaxY = 500;
+    return sets;
 }
 
 St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh)

@@ -4,6 +4,7 @@
 #include "charts/ChartSurface.h"
 #include "model/GJDataCenterRC.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -24,12 +25,18 @@ struct St_ThicknessScale {
     std::int64_t nLow = 0;   // design + lower deviation
     std::int64_t nHigh = 0;  // design + upper deviation
     std::int64_t nYMin = 0;
+    std::int64_t nRange = 1;  // yMax - yMin, at least 1
     double fScale = 0.0;  // device units per mm
     int Y(int nThickness, const St_Rect& rect) const;
 };
 
-// Works out the range (widening the stored one when the data or the band leave it), draws
-// ticks, labels and the title down the left edge.
+// The range the thickness axis takes: the stored one, widened (and the stored strings
+// rewritten) when the data or the band leave it.
+St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_GJResult& result, int nLower, int nUpper,
+                                      const St_Rect& rect);
+
+// Works out the range with WidenThicknessScale, draws ticks, labels and the title down the
+// left edge.
 St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& center, const St_GJResult& result,
                                     int nLower, int nUpper, const St_Rect& rect, const St_ChartStyle& style,
                                     bool bProfile);
@@ -40,6 +47,34 @@ void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const 
 
 // What the dots and profile charts plot: the Y dots when there are any, else the X dots.
 const std::vector<St_PointData>& PlottedPoints(const St_GJData& member);
+// The result block the dots chart, and the profile chart, take design and range from.
+const St_GJResult& OrdinaryChartResult(const St_GJData& member);
+const St_GJResult& ProfileChartResult(const St_GJData& member, const St_ChartStyle& style);
+
+// The dots chart spreads its n dots evenly: dot k sits at left + k * step.
+int DotStep(const St_Rect& rect, std::size_t nDots);
+
+// The profile chart's distance scale: the axis runs 100 mm past the last plotted dot.
+struct St_ProfileScale {
+    int nMaxPosition = 0;
+    bool bScaled = false;  // positions that end before -100 leave no axis
+    double fUnitsPerMm = 0.0;
+    int X(int nPosition, const St_Rect& rect) const;
+};
+St_ProfileScale ProfileScaleOf(const std::vector<St_PointData>& points, const St_Rect& rect);
+
+// The bars of a grid member: the dots of the X lines, and of the Y lines that are not also X
+// lines, in line order, with the largest position that scales each axis. A missing direction
+// is scaled like the other one; a largest position of 0 becomes 500.
+struct St_GridSets {
+    std::vector<const St_PointData*> xPoints;
+    std::vector<const St_PointData*> yPoints;
+    int nMaxX = 500;
+    int nMaxY = 500;
+    int X(int nPosition, const St_Rect& rect) const;
+    int Y(int nPosition, const St_Rect& rect) const;
+};
+St_GridSets CollectGridSets(const St_GJData& member);
 
 // Below, within or above the band [low, high] (both limits belong to it).
 St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh);

@@ -12,18 +12,6 @@ using namespace chart_parts;
 
 namespace {
 
-struct St_GridSet {
-    std::vector<const St_PointData*> points;
-    int nMaxPosition = 0;
-    void Add(const std::vector<St_PointData>& dots)
-    {
-        for (const St_PointData& dot : dots) {
-            points.push_back(&dot);
-            nMaxPosition = std::max<int>(nMaxPosition, dot.nPosition);
-        }
-    }
-};
-
 // The Y positions down the left edge: labelled major ticks, minor ticks, a closing tick.
 void DrawLeftPositionAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, std::string_view title)
 {
@@ -50,11 +38,6 @@ void DrawLeftPositionAxis(ChartSurface& surface, const St_Rect& rect, int nLabel
     surface.TextAt(rect.left - (3 * nLabelHeight + 3), rect.bottom + 10, title);
 }
 
-int Scaled(int nPosition, int nLength, int nMaxPosition)
-{
-    return static_cast<int>(static_cast<long long>(nPosition) * nLength / (nMaxPosition + 100));
-}
-
 }  // namespace
 
 void DrawGridChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eTarget, const St_GJData& member,
@@ -62,35 +45,22 @@ void DrawGridChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eT
 {
     const St_ChartStyle style = ChartStyleFor(eTarget);
     const CFontScope font(surface, ChartLabelFont());
-    St_GridSet xSet;
-    St_GridSet ySet;
-    for (const St_LineData& line : member.vecLines) {
-        if (IsXLine(line))
-            xSet.Add(line.vecPoints);
-        else if (IsYLine(line))
-            ySet.Add(line.vecPoints);
-    }
     // A missing direction is scaled like the other one and gets no bars.
-    int nMaxX = xSet.points.empty() && !ySet.points.empty() ? ySet.nMaxPosition : xSet.nMaxPosition;
-    int nMaxY = ySet.points.empty() && !xSet.points.empty() ? xSet.nMaxPosition : ySet.nMaxPosition;
-    if (nMaxX == 0)
-        nMaxX = 500;
-    if (nMaxY == 0)
-        nMaxY = 500;
+    const St_GridSets sets = CollectGridSets(member);
     {
         std::optional<CPenScope> axisPen;
         if (style.bGridOwnAxisPen)
             axisPen.emplace(surface, St_Pen{EPenStyle::Solid, 1, chart_colors::kBlack});
-        DrawTopAxis(surface, rect, (nMaxX + 100) / 10, true);
+        DrawTopAxis(surface, rect, (sets.nMaxX + 100) / 10, true);
         DrawTopAxisTitle(surface, rect, style.strGridXTitle);
-        DrawLeftPositionAxis(surface, rect, (nMaxY + 100) / 10, style.strGridYTitle);
+        DrawLeftPositionAxis(surface, rect, (sets.nMaxY + 100) / 10, style.strGridYTitle);
     }
 
     const CPenScope barPen(surface, {EPenStyle::Solid, 2, chart_colors::kGridBar});
     // Deviations from the settings may reach the ends of int: the band is worked out in 64 bits.
     const std::int64_t nDesignX = member.stResultX.nDesignThickness;
-    for (const St_PointData* point : xSet.points) {
-        const int x = Scaled(point->nPosition, rect.Width(), nMaxX) + rect.left;
+    for (const St_PointData* point : sets.xPoints) {
+        const int x = sets.X(point->nPosition, rect);
         surface.MoveTo(x, rect.top);
         surface.LineTo(x, rect.bottom);
         DrawMark(surface, x, rect.top, style.nMarkRadius, BandColor(point->nThickness, nDesignX + nLower, nDesignX + nUpper));
@@ -99,8 +69,8 @@ void DrawGridChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eT
         surface.DrawTextInBox(label, {x + 3, rect.top + 2, x + 3 + size.cx, rect.top + 5 + size.cy}, ETextAlign::Left);
     }
     const std::int64_t nDesignY = member.stResultY.nDesignThickness;
-    for (const St_PointData* point : ySet.points) {
-        const int y = Scaled(point->nPosition, rect.Height(), nMaxY) + rect.top;
+    for (const St_PointData* point : sets.yPoints) {
+        const int y = sets.Y(point->nPosition, rect);
         surface.MoveTo(rect.left, y);
         surface.LineTo(rect.right, y);
         DrawMark(surface, rect.left, y, style.nMarkRadius, BandColor(point->nThickness, nDesignY + nLower, nDesignY + nUpper));

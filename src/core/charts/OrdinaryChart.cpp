@@ -16,11 +16,11 @@ void DrawOrdinaryChart(ChartSurface& surface, int nLower, int nUpper, ChartTarge
         return;
     const CFontScope font(surface, ChartLabelFont());
     const auto& points = PlottedPoints(member);
-    const St_GJResult& result = member.vecXPoints.empty() ? member.stResultY : member.stResultX;
+    const St_GJResult& result = OrdinaryChartResult(member);
     const int n = static_cast<int>(points.size());
 
     // Dot axis: one tick per dot. Without dots only the title is drawn.
-    const int step = n > 0 ? rect.Width() / n : 0;
+    const int step = DotStep(rect, points.size());
     for (int i = 0; i < n; ++i) {
         const int x = rect.left + i * step;
         surface.MoveTo(x, rect.top);

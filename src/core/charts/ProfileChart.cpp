@@ -14,20 +14,16 @@ void DrawProfileChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget
         return;
     const CFontScope font(surface, ChartLabelFont());
     const auto& points = PlottedPoints(member);
-    const int nMaxPosition = points.empty() ? 0 : points.back().nPosition;
-    // The axis runs 100 mm past the last dot; positions that end before -100 leave no axis.
-    const bool bScaled = nMaxPosition + 100 > 0;
-    DrawTopAxis(surface, rect, (nMaxPosition + 100) / 10, bScaled);
+    const St_ProfileScale distance = ProfileScaleOf(points, rect);
+    DrawTopAxis(surface, rect, (distance.nMaxPosition + 100) / 10, distance.bScaled);
     DrawTopAxisTitle(surface, rect, style.strProfileTitle);
 
-    const St_GJResult& result =
-        style.bProfileResultFollowsPoints && member.vecXPoints.empty() ? member.stResultY : member.stResultX;
+    const St_GJResult& result = ProfileChartResult(member, style);
     const St_ThicknessScale scale = DrawThicknessAxis(surface, center, result, nLower, nUpper, rect, style, true);
-    if (points.empty() || !bScaled)
+    if (points.empty() || !distance.bScaled)
         return;
-    const double fUnitsPerMm = rect.Width() / static_cast<double>(nMaxPosition + 100);
     for (const St_PointData& point : points) {
-        const int x = static_cast<int>(point.nPosition * fUnitsPerMm) + rect.left;
+        const int x = distance.X(point.nPosition, rect);
         const int y = scale.Y(point.nThickness, rect);
         DrawMark(surface, x, y, style.nMarkRadius, BandColor(point.nThickness, scale.nLow, scale.nHigh));
         DrawValueLabel(surface, x, y, point.nThickness);

@@ -1,0 +1,108 @@
+#include "charts/ChartDots.h"
+
+#include "charts/ChartAxes.h"
+#include "model/GJCodes.h"
+
+#include <cstdint>
+
+namespace ferrolens {
+
+using namespace chart_parts;
+
+namespace {
+
+char DirectionOfPlotted(const St_GJData& member)
+{
+    return member.vecYPoints.empty() ? 'X' : 'Y';
+}
+
+// The chart widens the stored range as it draws; widening a copy gives the same scale
+// without touching the center.
+St_ThicknessScale ScaleFor(const CGJDataCenterRC& center, const St_GJResult& result, int nLower, int nUpper,
+                           const St_Rect& rect)
+{
+    St_OptionInfo options = center.stOptionInfo;
+    return WidenThicknessScale(options, result, nLower, nUpper, rect);
+}
+
+void LocateOrdinary(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_GJData& member,
+                    int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect)
+{
+    const auto& points = PlottedPoints(member);
+    const int step = DotStep(rect, points.size());
+    const St_ThicknessScale scale = ScaleFor(center, OrdinaryChartResult(member), nLower, nUpper, rect);
+    for (std::size_t k = 0; k < points.size(); ++k)
+        dots.push_back({rect.left + static_cast<int>(k) * step, scale.Y(points[k].nThickness, rect), style.nMarkRadius,
+                        DirectionOfPlotted(member), static_cast<int>(k) + 1, points[k]});
+}
+
+void LocateProfile(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_GJData& member,
+                   int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect)
+{
+    const auto& points = PlottedPoints(member);
+    const St_ProfileScale distance = ProfileScaleOf(points, rect);
+    if (points.empty() || !distance.bScaled)
+        return;
+    const St_ThicknessScale scale = ScaleFor(center, ProfileChartResult(member, style), nLower, nUpper, rect);
+    for (std::size_t k = 0; k < points.size(); ++k)
+        dots.push_back({distance.X(points[k].nPosition, rect), scale.Y(points[k].nThickness, rect), style.nMarkRadius,
+                        DirectionOfPlotted(member), static_cast<int>(k) + 1, points[k]});
+}
+
+void LocateGrid(std::vector<St_ChartDot>& dots, const St_GJData& member, const St_ChartStyle& style,
+                const St_Rect& rect)
+{
+    const St_GridSets sets = CollectGridSets(member);
+    int nNumber = 0;
+    for (const St_PointData* point : sets.xPoints)
+        dots.push_back({sets.X(point->nPosition, rect), rect.top, style.nMarkRadius, 'X', ++nNumber, *point});
+    nNumber = 0;
+    for (const St_PointData* point : sets.yPoints)
+        dots.push_back({rect.left, sets.Y(point->nPosition, rect), style.nMarkRadius, 'Y', ++nNumber, *point});
+}
+
+}  // namespace
+
+std::vector<St_ChartDot> LocateChartDots(const CGJDataCenterRC& center, const St_GJData& member, int nLower,
+                                         int nUpper, ChartTarget eTarget, const St_Rect& rect)
+{
+    const St_ChartStyle style = ChartStyleFor(eTarget);
+    std::vector<St_ChartDot> dots;
+    switch (member.nDetectType) {
+    case DETECT_ORDINARY:
+        if (!style.bSkipMemberWithoutLines || !member.vecLines.empty())
+            LocateOrdinary(dots, center, member, nLower, nUpper, style, rect);
+        break;
+    case DETECT_PROFILE:
+        if (!style.bSkipMemberWithoutLines || !member.vecLines.empty())
+            LocateProfile(dots, center, member, nLower, nUpper, style, rect);
+        break;
+    case DETECT_GRID:
+        LocateGrid(dots, member, style, rect);
+        break;
+    default:
+        break;
+    }
+    return dots;
+}
+
+const St_ChartDot* FindChartDotAt(const std::vector<St_ChartDot>& dots, int x, int y, int nSlack)
+{
+    const St_ChartDot* pFound = nullptr;
+    std::int64_t nBest = 0;
+    for (const St_ChartDot& dot : dots) {
+        const std::int64_t dx = x - dot.x;
+        const std::int64_t dy = y - dot.y;
+        const std::int64_t nReach = dot.nRadius + nSlack;
+        const std::int64_t nDistance = dx * dx + dy * dy;
+        if (nDistance > nReach * nReach)
+            continue;
+        if (!pFound || nDistance <= nBest) {
+            pFound = &dot;
+            nBest = nDistance;
+        }
+    }
+    return pFound;
+}
+
+}  // namespace ferrolens

@@ -1,0 +1,98 @@
+#include "app/BitmapCommands.h"
+
+#include "common/Utf8Path.h"
+#include "render/QtRasterImage.h"
+
+#include <QDir>
+#include <QProgressDialog>
+#include <QStringList>
+
+#include <memory>
+
+namespace ferrolens {
+namespace {
+
+QString FromPath(const std::filesystem::path& path)
+{
+    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+}
+
+}  // namespace
+
+std::optional<St_BmpSettings> RunBmpSetDlg(const St_BmpSettings& settings, QWidget* parent)
+{
+    CBmpSetDlg dialog(settings, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Settings();
+}
+
+St_BitmapCommandOutcome GenerateBitmaps(CWorkspace& workspace, CPrompts& prompts, QWidget* parent,
+                                        const BmpSettingsDialogRunner& runSettingsDialog,
+                                        const RasterImageFactory& makeImage)
+{
+    St_BitmapCommandOutcome outcome;
+    if (!workspace.bProjectOpen) {
+        prompts.Message(kOpenProjectFirst, kAppTitle, EPromptButtons::Ok);
+        outcome.eStatus = EBitmapCommandStatus::OpenProjectFirst;
+        return outcome;
+    }
+    // Every entry of the file list refers to the shared center; its path names the sub-folder.
+    CGJDataCenterRC& center = workspace.GetSharedDataCenter();
+
+    const std::optional<St_BmpSettings> settings = runSettingsDialog
+                                                       ? runSettingsDialog(BmpSettingsOf(center), parent)
+                                                       : RunBmpSetDlg(BmpSettingsOf(center), parent);
+    if (!settings) {
+        outcome.eStatus = EBitmapCommandStatus::Cancelled;
+        return outcome;
+    }
+    StoreBmpSettings(*settings, center);
+
+    const QString folder = prompts.ChooseFolder(QString());
+    if (folder.isEmpty()) {
+        outcome.eStatus = EBitmapCommandStatus::Cancelled;
+        return outcome;
+    }
+
+    const int nTotal = static_cast<int>(MembersForBitmaps(center).size());
+    std::unique_ptr<QProgressDialog> progress;
+    if (nTotal > kBitmapProgressThreshold) {
+        progress = std::make_unique<QProgressDialog>(QStringLiteral("Writing bitmaps..."), QStringLiteral("Cancel"),
+                                                     0, nTotal, parent);
+        progress->setWindowTitle(kAppTitle);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(500);
+        progress->setValue(0);
+    }
+
+    St_BitmapExportCallbacks callbacks;
+    callbacks.confirmReplace = [&prompts](const std::filesystem::path& path) {
+        const QString text =
+            QStringLiteral("The file %1 already exists. Do you want to replace it?").arg(FromPath(path));
+        return prompts.Message(text, kNoticeCaption, EPromptButtons::OkCancel, EPromptIcon::Question,
+                               EPromptAnswer::Cancel) == EPromptAnswer::Ok;
+    };
+    callbacks.progress = [&progress](int nDone, int) {
+        if (!progress)
+            return true;
+        progress->setValue(nDone);
+        return !progress->wasCanceled();
+    };
+
+    outcome.report = ExportBitmaps(center, PathFromUtf8(folder.toStdString()),
+                                   makeImage ? makeImage : QtRasterImageFactory(), callbacks);
+    progress.reset();
+    outcome.eStatus = outcome.report.bCancelled ? EBitmapCommandStatus::Cancelled : EBitmapCommandStatus::Done;
+
+    if (!outcome.report.failures.empty()) {
+        QStringList lines;
+        for (const St_IoResult& failure : outcome.report.failures)
+            lines << QString::fromStdString(failure.Message());
+        prompts.Message(QStringLiteral("Not every bitmap could be written:\n%1").arg(lines.join(QStringLiteral("\n"))),
+                        kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
+    }
+    return outcome;
+}
+
+}  // namespace ferrolens

@@ -1,0 +1,57 @@
+#include "app/FerrolensApp.h"
+
+#include "app/FileCommands.h"
+#include "app/MainFrame.h"
+#include "app/Prompts.h"
+#include "app/Workspace.h"
+#include "settings/SettingsIo.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <filesystem>
+
+namespace ferrolens {
+
+CFerrolensApp::CFerrolensApp(int& argc, char** argv) : m_application(argc, argv)
+{
+    QApplication::setOrganizationName(QStringLiteral("Ferrolens"));
+    QApplication::setApplicationName(QStringLiteral("Ferrolens"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ferrolens"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("applications-science")));
+}
+
+int CFerrolensApp::Run()
+{
+    // The settings file lives in the working directory; a first start writes the defaults.
+    // When it cannot be written, the defaults serve this session from memory.
+    const std::filesystem::path settingsPath = SettingsFilePathIn(std::filesystem::current_path());
+    std::unique_ptr<CSettingsStore> settings = std::make_unique<CIniFileSettings>(settingsPath);
+    QString settingsProblem;
+    if (!static_cast<CIniFileSettings&>(*settings).Exists()) {
+        const St_IoResult result = WriteDefaultSettingsFile(settingsPath);
+        if (!result.IsOk()) {
+            settingsProblem = QString::fromStdString(result.Message());
+            auto defaults = std::make_unique<CMemorySettings>();
+            WriteDefaultSettings(*defaults);
+            settings = std::move(defaults);
+        }
+    }
+    CWorkspace workspace(std::move(settings));
+    CQtPrompts prompts;
+    CMainFrame frame(workspace, prompts);
+    prompts.SetParent(&frame);
+    frame.show();
+    if (!settingsProblem.isEmpty())
+        static_cast<CPrompts&>(prompts).Message(QStringLiteral("The settings file could not be written; the default settings are used "
+                                       "for this session.\n%1")
+                            .arg(settingsProblem),
+                        kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
+    QStringList files = QApplication::arguments();
+    files.removeFirst();
+    if (!files.isEmpty())
+        frame.FileCommands().OpenDataFiles(files);
+    return QApplication::exec();
+}
+
+}  // namespace ferrolens

@@ -1,0 +1,170 @@
+#include "app/FileCommands.h"
+
+#include "common/Utf8Path.h"
+
+#include <QFileInfo>
+
+namespace ferrolens {
+namespace {
+
+std::filesystem::path ToPath(const QString& path)
+{
+    return PathFromUtf8(path.toUtf8().toStdString());
+}
+
+QString FromPath(const std::string& path)
+{
+    return QString::fromUtf8(path.c_str());
+}
+
+}  // namespace
+
+CFileCommands::CFileCommands(CWorkspace& workspace, CPrompts& prompts, QObject* parent)
+    : QObject(parent), m_workspace(workspace), m_prompts(prompts)
+{
+}
+
+bool CFileCommands::GuardProjectOpen()
+{
+    if (m_workspace.bProjectOpen)
+        return true;
+    m_prompts.Message(kOpenProjectFirst, kAppTitle, EPromptButtons::Ok);
+    return false;
+}
+
+bool CFileCommands::WriteCurrentCenter(const QString& path)
+{
+    CGJDataCenterRC& center = *m_workspace.DataCenterList[static_cast<std::size_t>(m_workspace.nCurFile)];
+    const St_IoResult result = m_workspace.SaveDataCenter(center, ToPath(path));
+    if (!result.IsOk()) {
+        // The data stay in memory and unsaved; the old file is untouched.
+        m_prompts.Message(QStringLiteral("The data could not be saved.\n%1").arg(FromPath(result.Message())),
+                          kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
+        return false;
+    }
+    m_workspace.SetSaved(true);
+    return true;
+}
+
+void CFileCommands::OpenDataFiles(const QStringList& files)
+{
+    const bool bValidFile =
+        m_workspace.nCurFile >= 0 && m_workspace.nCurFile < static_cast<int>(m_workspace.DataCenterList.size());
+    if (m_workspace.bProjectOpen && !m_workspace.bSaved) {
+        const QString name = QFileInfo(m_workspace.strCurrentPath).fileName();
+        const EPromptAnswer answer = m_prompts.Message(QStringLiteral("Save changes to %1 ?").arg(name),
+                                                       QStringLiteral("Open file"), EPromptButtons::YesNoCancel,
+                                                       EPromptIcon::Question, EPromptAnswer::Yes);
+        if (answer == EPromptAnswer::Cancel)
+            return;
+        if (answer == EPromptAnswer::Yes && bValidFile) {
+            const QString path = m_prompts.SaveFile(QStringLiteral("Save"), kDataFileFilter,
+                                                    m_workspace.strCurrentPath, true);
+            // A save that fails keeps the open data: nothing is opened over them.
+            if (!path.isEmpty() && !WriteCurrentCenter(path))
+                return;
+        }
+        if (answer == EPromptAnswer::No)
+            m_workspace.bProjectOpen = false;
+    }
+
+    const QStringList paths = files.isEmpty() ? m_prompts.OpenFiles(QStringLiteral("Open"), kDataFileFilter, true)
+                                              : files;
+    if (paths.isEmpty())
+        return;
+    if (!m_workspace.DataCenterList.empty())
+        m_workspace.DestroySharedDataCenter();
+
+    QStringList opened;
+    QStringList problems;
+    for (const QString& path : paths) {
+        if (opened.size() == CWorkspace::kMaxFiles) {
+            m_prompts.Message(QStringLiteral("No more than 6 files can be opened"), kNoticeCaption, EPromptButtons::Ok);
+            break;
+        }
+        const St_IoResult result = m_workspace.LoadDataFile(ToPath(path));
+        if (result.IsFailure() || result.eStatus == EIoStatus::NotADataFile) {
+            problems << FromPath(result.Message());
+            continue;
+        }
+        if (result.IsWarning())
+            problems << FromPath(result.Message());
+        CGJDataCenterRC& center = m_workspace.GetSharedDataCenter();
+        center.strFilePath = ToPath(path).string();
+        center.nCurGJ = -1;
+        center.nCurLine = -1;
+        m_workspace.DataCenterList.push_back(&center);
+        opened << path;
+    }
+    if (!problems.isEmpty())
+        m_prompts.Message(problems.join(QStringLiteral("\n")), kNoticeCaption, EPromptButtons::Ok,
+                          opened.isEmpty() ? EPromptIcon::Critical : EPromptIcon::Warning);
+    if (opened.isEmpty()) {
+        m_workspace.bProjectOpen = false;
+        if (selectDataFile)
+            selectDataFile(-1);
+        return;
+    }
+    m_workspace.nCurFile = 0;
+    if (selectDataFile)
+        selectDataFile(0);
+    m_workspace.strCurrentPath = FromPath(m_workspace.DataCenterList.front()->strFilePath);
+    m_workspace.bProjectOpen = true;
+    m_workspace.SetSaved(false);
+    emit filesOpened(opened);
+}
+
+void CFileCommands::SaveDataFile()
+{
+    if (!GuardProjectOpen())
+        return;
+    if (storeMemberFields)
+        storeMemberFields();
+    const int nCurFile = m_workspace.nCurFile;
+    if (nCurFile < 0 || nCurFile >= static_cast<int>(m_workspace.DataCenterList.size()) || m_workspace.bSaved)
+        return;
+    WriteCurrentCenter(FromPath(m_workspace.DataCenterList[static_cast<std::size_t>(nCurFile)]->strFilePath));
+}
+
+void CFileCommands::SaveDataFileAs()
+{
+    if (!GuardProjectOpen())
+        return;
+    if (storeMemberFields)
+        storeMemberFields();
+    const int nCurFile = m_workspace.nCurFile;
+    if (nCurFile < 0 || nCurFile >= static_cast<int>(m_workspace.DataCenterList.size()))
+        return;
+    // Offered also right after a save, so that a copy can be kept under another name.
+    const QString path =
+        m_prompts.SaveFile(QStringLiteral("Save as"), kDataFileFilter, m_workspace.strCurrentPath, true);
+    if (!path.isEmpty())
+        WriteCurrentCenter(path);
+}
+
+bool CFileCommands::AskSaveOnClose()
+{
+    for (CGJDataCenterRC* center : m_workspace.DataCenterList) {
+        if (m_workspace.bSaved)
+            break;
+        const EPromptAnswer answer = m_prompts.Message(
+            QStringLiteral("Save changes to %1 ?").arg(FromPath(center->strFilePath)), kNoticeCaption,
+            EPromptButtons::YesNoCancel, EPromptIcon::Question, EPromptAnswer::Yes);
+        if (answer == EPromptAnswer::Cancel)
+            return false;
+        if (answer == EPromptAnswer::Yes) {
+            if (storeMemberFields)
+                storeMemberFields();
+            const St_IoResult result = m_workspace.SaveDataCenter(*center, ToPath(FromPath(center->strFilePath)));
+            if (!result.IsOk()) {
+                m_prompts.Message(QStringLiteral("The data could not be saved.\n%1").arg(FromPath(result.Message())),
+                                  kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
+                return false;
+            }
+            m_workspace.SetSaved(true);
+        }
+    }
+    return true;
+}
+
+}  // namespace ferrolens

@@ -1,0 +1,305 @@
+#include "app/MainFrame.h"
+
+#include "app/BitmapCommands.h"
+#include "app/FerrolensView.h"
+#include "app/FolderBar.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/AddGouJian.h"
+#include "graph/RcWaveWindowWnd.h"
+#include "panel/RcPaneDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace ferrolens {
+namespace {
+
+constexpr int kRecentFiles = 4;
+const QString kRecentKey = QStringLiteral("recentFiles");
+
+QIcon ThemedIcon(const char* themeName, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QString::fromLatin1(themeName), QApplication::style()->standardIcon(fallback));
+}
+
+QStringList RblFilesOf(const QMimeData* data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".rbl"), Qt::CaseInsensitive))
+            files << url.toLocalFile();
+    return files;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
+    : QMainWindow(parent), m_workspace(workspace), m_prompts(prompts),
+      m_fileCommands(std::make_unique<CFileCommands>(workspace, prompts))
+{
+    setObjectName(QStringLiteral("MainFrame"));
+    setAcceptDrops(true);
+    m_view = new CFerrolensView(workspace, this);
+    setCentralWidget(m_view);
+    m_panel = new CRcPaneDlg(workspace, prompts);
+    m_foldersPane = new CFolderBar(m_panel, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_foldersPane);
+    resizeDocks({m_foldersPane}, {300}, Qt::Horizontal);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    statusBar()->showMessage(QStringLiteral("Ready"));
+
+    m_fileCommands->selectDataFile = [this](int nFileIndex) { SelectDataFile(nFileIndex); };
+    m_fileCommands->storeMemberFields = [this] {
+        if (m_panel->storeMemberFields)
+            m_panel->storeMemberFields();
+    };
+    connect(m_fileCommands.get(), &CFileCommands::filesOpened, this, [this](const QStringList& files) {
+        AddRecentFiles(files);
+        UpdateTitle();
+    });
+    connect(&m_workspace, &CWorkspace::savedStateChanged, this, [this] { UpdateTitle(); });
+    connect(m_panel, &CRcPaneDlg::refreshGraph, this,
+            [this](int nFileIndex) { m_view->GraphWindow().RefreshGraph(nFileIndex); });
+    connect(m_panel, &CRcPaneDlg::selectDataFile, this, [this](int nFileIndex) { SelectDataFile(nFileIndex); });
+    connect(&m_view->GraphWindow(), &RcWaveWindowWnd::clicked, this, [this] {
+        const int nFileIndex = m_panel->nFileIndex;
+        if (nFileIndex >= 0 && nFileIndex < static_cast<int>(m_workspace.DataCenterList.size()))
+            m_panel->SelectCurrentItem(*m_workspace.DataCenterList[static_cast<std::size_t>(nFileIndex)]);
+    });
+    m_panel->runAddMemberDialog = [this](int nTargetIndex) {
+        CAddGouJian dialog(m_workspace, m_prompts, nTargetIndex, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::vector<St_GJData>();
+        return dialog.AddedMembers();
+    };
+
+    UpdateTitle();
+    RestoreLayout();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::Action(const QString& objectName) const
+{
+    return findChild<QAction*>(objectName);
+}
+
+void CMainFrame::CreateActions()
+{
+    const auto make = [this](const char* name, const QString& text, const QIcon& icon = QIcon()) {
+        auto* action = new QAction(icon, text, this);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    QAction* open = make("actionOpen", QStringLiteral("&Open"), ThemedIcon("document-open", QStyle::SP_DialogOpenButton));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, [this] { m_fileCommands->OpenDataFiles(); });
+    QAction* save = make("actionSave", QStringLiteral("&Save"), ThemedIcon("document-save", QStyle::SP_DialogSaveButton));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, [this] { m_fileCommands->SaveDataFile(); });
+    QAction* saveAs =
+        make("actionSaveAs", QStringLiteral("Save &as ..."), ThemedIcon("document-save-as", QStyle::SP_DriveFDIcon));
+    saveAs->setShortcut(QKeySequence::SaveAs);
+    connect(saveAs, &QAction::triggered, this, [this] { m_fileCommands->SaveDataFileAs(); });
+
+    // Printing, the settings dialogs, reports and the Chinese edition come later; until then
+    // their entries are shown but cannot be chosen.
+    QAction* print = make("actionPrint", QStringLiteral("&Print"), ThemedIcon("document-print", QStyle::SP_FileIcon));
+    print->setShortcut(QKeySequence::Print);
+    QAction* preview = make("actionPrintPreview", QStringLiteral("Print Pre&view"),
+                            ThemedIcon("document-print-preview", QStyle::SP_FileDialogContentsView));
+    QAction* printSettings = make("actionPrintSettings", QStringLiteral("Print Se&ttings"),
+                                  ThemedIcon("document-properties", QStyle::SP_FileDialogDetailedView));
+    QAction* projectInfo = make("actionProjectInformation", QStringLiteral("Project &Information"));
+    QAction* projectOptions = make("actionProjectOptions", QStringLiteral("Project &Options"));
+    QAction* chinese = make("actionChinese", QStringLiteral("&Chinese"));
+    QAction* wordReport =
+        make("actionWordReport", QStringLiteral("&Word Report"), ThemedIcon("x-office-document", QStyle::SP_FileIcon));
+    for (QAction* later : {print, preview, printSettings, projectInfo, projectOptions, chinese, wordReport})
+        later->setEnabled(false);
+
+    QAction* close = make("actionClose", QStringLiteral("&Close"));
+    // Closing asks the same save questions as closing the window.
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    QAction* controlPanel = make("actionControlPanel", QStringLiteral("Control &panel"));
+    controlPanel->setCheckable(true);
+    controlPanel->setChecked(true);
+    connect(controlPanel, &QAction::triggered, this, [this](bool) {
+        m_foldersPane->setVisible(!m_foldersPane->isVisible());
+    });
+    connect(m_foldersPane, &QDockWidget::visibilityChanged, controlPanel, [this, controlPanel] {
+        controlPanel->setChecked(!m_foldersPane->isHidden());
+    });
+
+    QAction* bitmap = make("actionGenerateBitmap", QStringLiteral("Generate &Bitmap"),
+                           ThemedIcon("image-x-generic", QStyle::SP_DesktopIcon));
+    connect(bitmap, &QAction::triggered, this, &CMainFrame::GenerateBitmap);
+    QAction* about = make("actionAbout", QStringLiteral("&About"));
+    connect(about, &QAction::triggered, this, &CMainFrame::ShowAbout);
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(Action("actionOpen"));
+    file->addAction(Action("actionSave"));
+    file->addAction(Action("actionSaveAs"));
+    file->addSeparator();
+    file->addAction(Action("actionPrint"));
+    file->addAction(Action("actionPrintPreview"));
+    file->addAction(Action("actionPrintSettings"));
+    file->addSeparator();
+    m_recentMenu = file->addMenu(QStringLiteral("Recent &Files"));
+    UpdateRecentFiles();
+    file->addSeparator();
+    file->addAction(Action("actionClose"));
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(Action("actionProjectInformation"));
+    edit->addAction(Action("actionProjectOptions"));
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->addAction(Action("actionControlPanel"));
+    view->addAction(Action("actionChinese"));
+    QMenu* tool = menuBar()->addMenu(QStringLiteral("&Tool"));
+    tool->addAction(Action("actionGenerateBitmap"));
+    tool->addAction(Action("actionWordReport"));
+    menuBar()->addAction(Action("actionAbout"));
+}
+
+void CMainFrame::CreateToolBar()
+{
+    QToolBar* toolBar = addToolBar(QStringLiteral("Standard"));
+    toolBar->setObjectName(QStringLiteral("StandardToolBar"));
+    toolBar->setIconSize(QSize(28, 28));
+    toolBar->addAction(Action("actionOpen"));
+    toolBar->addAction(Action("actionSave"));
+    toolBar->addAction(Action("actionSaveAs"));
+    toolBar->addSeparator();
+    toolBar->addAction(Action("actionPrint"));
+    toolBar->addAction(Action("actionPrintSettings"));
+    toolBar->addAction(Action("actionPrintPreview"));
+    toolBar->addSeparator();
+    toolBar->addAction(Action("actionGenerateBitmap"));
+    toolBar->addAction(Action("actionWordReport"));
+}
+
+void CMainFrame::SelectDataFile(int nFileIndex)
+{
+    m_workspace.nCurFile = nFileIndex;
+    m_panel->bShown = false;
+    m_panel->ShowDataCenter(nFileIndex);
+    if (nFileIndex >= 0 && nFileIndex < static_cast<int>(m_workspace.DataCenterList.size())) {
+        CGJDataCenterRC& center = *m_workspace.DataCenterList[static_cast<std::size_t>(nFileIndex)];
+        m_view->GraphWindow().RefreshGraph(nFileIndex);
+        statusBar()->showMessage(
+            QStringLiteral("%1 members").arg(static_cast<qulonglong>(center.vecGJData.size())));
+    } else {
+        m_view->GraphWindow().RefreshGraph(-1);
+    }
+    UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    QString title = kAppTitle;
+    if (m_workspace.bProjectOpen && !m_workspace.strCurrentPath.isEmpty())
+        title = QStringLiteral("%1[*] - %2").arg(QFileInfo(m_workspace.strCurrentPath).fileName(), kAppTitle);
+    setWindowTitle(title);
+    setWindowModified(m_workspace.bProjectOpen && !m_workspace.bSaved);
+}
+
+void CMainFrame::UpdateRecentFiles()
+{
+    m_recentMenu->clear();
+    const QStringList files = QSettings().value(kRecentKey).toStringList();
+    for (int i = 0; i < files.size(); ++i) {
+        QAction* action = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
+        const QString file = files[i];
+        connect(action, &QAction::triggered, this, [this, file] { m_fileCommands->OpenDataFiles({file}); });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+void CMainFrame::AddRecentFiles(const QStringList& opened)
+{
+    QStringList files = QSettings().value(kRecentKey).toStringList();
+    for (const QString& file : opened) {
+        const QString absolute = QFileInfo(file).absoluteFilePath();
+        files.removeAll(absolute);
+        files.prepend(absolute);
+    }
+    while (files.size() > kRecentFiles)
+        files.removeLast();
+    QSettings().setValue(kRecentKey, files);
+    UpdateRecentFiles();
+}
+
+void CMainFrame::RestoreLayout()
+{
+    QSettings settings;
+    if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray()))
+        resize(1280, 800);
+    restoreState(settings.value(QStringLiteral("windowState")).toByteArray());
+}
+
+void CMainFrame::SaveLayout()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("windowState"), saveState());
+}
+
+void CMainFrame::GenerateBitmap()
+{
+    if (GenerateBitmaps(m_workspace, m_prompts, this).eStatus == EBitmapCommandStatus::OpenProjectFirst)
+        m_fileCommands->OpenDataFiles();
+}
+
+void CMainFrame::ShowAbout()
+{
+    CAboutDlg dialog(this);
+    dialog.exec();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_fileCommands->AskSaveOnClose()) {
+        event->ignore();
+        return;
+    }
+    SaveLayout();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!RblFilesOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList files = RblFilesOf(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_fileCommands->OpenDataFiles(files);
+}
+
+}  // namespace ferrolens

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/FileCommands.h"
+#include "app/Prompts.h"
+#include "app/Workspace.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace ferrolens {
+
+class CFerrolensView;
+class CFolderBar;
+class CRcPaneDlg;
+
+// The main window: menus, toolbar, status bar, the "Folders" pane with the control panel and
+// the view with the graph window. It receives every command and hands it on.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Makes an entry of DataCenterList current: the panel shows it anew and the graph follows.
+    void SelectDataFile(int nFileIndex);
+
+    CFileCommands& FileCommands() { return *m_fileCommands; }
+    CRcPaneDlg& Panel() { return *m_panel; }
+    CFerrolensView& View() { return *m_view; }
+    CFolderBar& FoldersPane() { return *m_foldersPane; }
+    QAction* Action(const QString& objectName) const;
+
+    void GenerateBitmap();
+    void ShowAbout();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void UpdateTitle();
+    void UpdateRecentFiles();
+    void AddRecentFiles(const QStringList& files);
+    void RestoreLayout();
+    void SaveLayout();
+
+    CWorkspace& m_workspace;
+    CPrompts& m_prompts;
+    std::unique_ptr<CFileCommands> m_fileCommands;
+    CRcPaneDlg* m_panel = nullptr;
+    CFolderBar* m_foldersPane = nullptr;
+    CFerrolensView* m_view = nullptr;
+    QMenu* m_recentMenu = nullptr;
+};
+
+}  // namespace ferrolens

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace ferrolens {
+
+enum class EPromptButtons { Ok, OkCancel, YesNoCancel };
+enum class EPromptAnswer { Ok, Cancel, Yes, No };
+enum class EPromptIcon { None, Information, Question, Warning, Critical };
+
+// Every question, notice and file or folder choice the program puts to the user. The
+// program uses Qt's dialogs; tests give scripted answers.
+class CPrompts {
+public:
+    virtual ~CPrompts() = default;
+    virtual EPromptAnswer Message(const QString& text, const QString& caption, EPromptButtons buttons,
+                                  EPromptIcon icon = EPromptIcon::None,
+                                  EPromptAnswer defaultAnswer = EPromptAnswer::Ok) = 0;
+    // Existing files to open; empty when cancelled.
+    virtual QStringList OpenFiles(const QString& caption, const QString& filter, bool bSeveral) = 0;
+    // A file to save to; empty when cancelled. bConfirmOverwrite asks before an existing file
+    // is chosen.
+    virtual QString SaveFile(const QString& caption, const QString& filter, const QString& suggested,
+                             bool bConfirmOverwrite) = 0;
+    // An existing folder; empty when cancelled.
+    virtual QString ChooseFolder(const QString& caption) = 0;
+};
+
+// The prompts of the running program, as Qt dialogs over `parent`.
+class CQtPrompts : public CPrompts {
+public:
+    explicit CQtPrompts(QWidget* parent = nullptr) : m_parent(parent) {}
+    void SetParent(QWidget* parent) { m_parent = parent; }
+    EPromptAnswer Message(const QString& text, const QString& caption, EPromptButtons buttons, EPromptIcon icon,
+                          EPromptAnswer defaultAnswer) override;
+    QStringList OpenFiles(const QString& caption, const QString& filter, bool bSeveral) override;
+    QString SaveFile(const QString& caption, const QString& filter, const QString& suggested,
+                     bool bConfirmOverwrite) override;
+    QString ChooseFolder(const QString& caption) override;
+
+private:
+    QWidget* m_parent;
+};
+
+// Texts the program shows in several places.
+inline const QString kAppTitle = QStringLiteral("Ferrolens");
+inline const QString kNoticeCaption = QStringLiteral("Notice");
+inline const QString kOpenProjectFirst = QStringLiteral("Please open a project!");
+inline const QString kDataFileFilter = QStringLiteral("Data Files (*.rbl)");
+
+}  // namespace ferrolens

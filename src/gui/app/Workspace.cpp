@@ -1,0 +1,50 @@
+#include "app/Workspace.h"
+
+#include "datafile/SerializeDataFile.h"
+
+namespace ferrolens {
+
+CWorkspace::CWorkspace(std::unique_ptr<CSettingsStore> settings, QObject* parent)
+    : QObject(parent), m_settings(std::move(settings))
+{
+}
+
+CWorkspace::~CWorkspace() = default;
+
+CGJDataCenterRC& CWorkspace::GetSharedDataCenter()
+{
+    if (!m_center)
+        m_center = std::make_unique<CGJDataCenterRC>(*m_settings);
+    return *m_center;
+}
+
+void CWorkspace::DestroySharedDataCenter()
+{
+    DataCenterList.clear();
+    m_center.reset();
+}
+
+St_IoResult CWorkspace::LoadDataFile(const std::filesystem::path& path)
+{
+    return SerializeDataFile(path, false, GetSharedDataCenter());
+}
+
+St_IoResult CWorkspace::SaveDataCenter(CGJDataCenterRC& center, const std::filesystem::path& path)
+{
+    return SerializeDataFile(path, true, center);
+}
+
+void CWorkspace::MarkModified()
+{
+    SetSaved(false);
+}
+
+void CWorkspace::SetSaved(bool bNewSaved)
+{
+    if (bSaved == bNewSaved)
+        return;
+    bSaved = bNewSaved;
+    emit savedStateChanged(bSaved);
+}
+
+}  // namespace ferrolens

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/IoResult.h"
+#include "model/GJDataCenterRC.h"
+#include "settings/SettingsStore.h"
+
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace ferrolens {
+
+// The application-wide state: the shared data center with the members of all open files,
+// one list entry per open file (each refers to the shared center), and the flags the
+// commands consult.
+class CWorkspace : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMaxFiles = 6;
+
+    explicit CWorkspace(std::unique_ptr<CSettingsStore> settings, QObject* parent = nullptr);
+    ~CWorkspace() override;
+
+    // The shared center, made (and loaded with the settings) at first need.
+    CGJDataCenterRC& GetSharedDataCenter();
+    bool HasSharedDataCenter() const { return m_center != nullptr; }
+    // Drops the shared center and empties the list (before files are opened anew).
+    void DestroySharedDataCenter();
+
+    // Reads a file into the shared center (appending its members).
+    St_IoResult LoadDataFile(const std::filesystem::path& path);
+    St_IoResult SaveDataCenter(CGJDataCenterRC& center, const std::filesystem::path& path);
+
+    CSettingsStore& Settings() { return *m_settings; }
+
+    // Any change of the data: the saved state is gone until the next save.
+    void MarkModified();
+    void SetSaved(bool bSaved);
+
+    std::vector<CGJDataCenterRC*> DataCenterList;
+    bool bProjectOpen = false;
+    bool bSaved = false;
+    int nCurFile = -1;
+    QString strCurrentPath;  // shown in the open question; the path of the file read last
+
+signals:
+    void savedStateChanged(bool bSaved);
+
+private:
+    std::unique_ptr<CSettingsStore> m_settings;
+    std::unique_ptr<CGJDataCenterRC> m_center;
+};
+
+}  // namespace ferrolens

@@ -1,0 +1,112 @@
+#include "dialogs/AddGouJian.h"
+
+#include "common/Utf8Path.h"
+#include "datafile/SerializeDataFile.h"
+#include "text/TextCodec.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ferrolens {
+namespace {
+
+QString MemberListText(const St_GJData& member)
+{
+    std::string text = DisplayText(member.strGJName);
+    if (text.empty())
+        text = DisplayText(member.strGJNum);
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+CAddGouJian::CAddGouJian(CWorkspace& workspace, CPrompts& prompts, int nTargetIndex, QWidget* parent)
+    : QDialog(parent), m_workspace(workspace), m_prompts(prompts), m_nTargetIndex(nTargetIndex)
+{
+    setWindowTitle(QStringLiteral("Add Member"));
+
+    auto* pSelect = new QPushButton(QStringLiteral("&File Select"), this);
+    m_pPath = new QLabel(this);
+    auto* pListLabel = new QLabel(QStringLiteral("&Member List"), this);
+    m_pList = new QListWidget(this);
+    auto* pAdd = new QPushButton(QStringLiteral("&Add"), this);
+    auto* pQuit = new QPushButton(QStringLiteral("&Quit"), this);
+    pSelect->setObjectName(QStringLiteral("fileSelect"));
+    m_pPath->setObjectName(QStringLiteral("path"));
+    m_pList->setObjectName(QStringLiteral("memberList"));
+    pAdd->setObjectName(QStringLiteral("add"));
+    pQuit->setObjectName(QStringLiteral("quit"));
+
+    // Long paths wrap rather than widen the dialog.
+    m_pPath->setWordWrap(true);
+    m_pPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pPath->setMinimumWidth(260);
+    pListLabel->setBuddy(m_pList);
+    pSelect->setDefault(true);
+
+    auto* pTop = new QHBoxLayout;
+    pTop->addWidget(pSelect, 0, Qt::AlignTop);
+    pTop->addWidget(m_pPath, 1);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addStretch();
+    pButtons->addWidget(pAdd);
+    pButtons->addWidget(pQuit);
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addLayout(pTop);
+    pLayout->addWidget(pListLabel);
+    pLayout->addWidget(m_pList, 1);
+    pLayout->addLayout(pButtons);
+    resize(440, 320);
+
+    connect(pSelect, &QPushButton::clicked, this, &CAddGouJian::SelectFile);
+    connect(pAdd, &QPushButton::clicked, this, &CAddGouJian::AddMembers);
+    connect(pQuit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CAddGouJian::SelectFile()
+{
+    const QStringList paths = m_prompts.OpenFiles(QStringLiteral("Open"), kDataFileFilter, true);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (i > 0) {
+            m_prompts.Message(QStringLiteral("Only one file can be opened simultaneously!"), kNoticeCaption,
+                              EPromptButtons::Ok);
+            return;
+        }
+        const QString& path = paths[i];
+        CGJDataCenterRC center(m_workspace.Settings());
+        const St_IoResult result = SerializeDataFile(PathFromUtf8(path.toStdString()), false, center);
+        const QString reason = QString::fromStdString(result.Message());
+        // A file that yields no members is refused; what was picked before stays.
+        if (result.IsFailure() || result.eStatus == EIoStatus::NotADataFile) {
+            m_prompts.Message(QStringLiteral("The file could not be read.\n%1").arg(reason), kNoticeCaption,
+                              EPromptButtons::Ok, EPromptIcon::Critical);
+            continue;
+        }
+        if (result.IsWarning())
+            m_prompts.Message(reason, kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
+        m_strSourcePath = path;
+        m_vecGJData = std::move(center.vecGJData);
+        m_pPath->setText(QDir::toNativeSeparators(path));
+        for (const St_GJData& member : m_vecGJData)
+            m_pList->addItem(MemberListText(member));
+    }
+}
+
+void CAddGouJian::AddMembers()
+{
+    m_vecAdded.clear();
+    auto& list = m_workspace.DataCenterList;
+    if (m_nTargetIndex >= 0 && m_nTargetIndex < static_cast<int>(list.size())) {
+        CGJDataCenterRC& target = *list[static_cast<std::size_t>(m_nTargetIndex)];
+        target.vecGJData.insert(target.vecGJData.end(), m_vecGJData.begin(), m_vecGJData.end());
+        m_vecAdded = m_vecGJData;
+    }
+    accept();
+}
+
+}  // namespace ferrolens

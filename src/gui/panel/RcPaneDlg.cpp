@@ -1,0 +1,181 @@
+#include "panel/RcPaneDlg.h"
+
+#include "evaluation/Evaluation.h"
+#include "text/TextCodec.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace ferrolens {
+
+QString MemberItemText(const St_GJData& member)
+{
+    std::string text = DisplayText(member.strGJName);
+    if (text.empty())
+        text = DisplayText(member.strGJNum);
+    return QString::fromUtf8(text.c_str());
+}
+
+CRcPaneDlg::CRcPaneDlg(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
+    : QWidget(parent), m_workspace(workspace), m_prompts(prompts), m_tree(new QTreeWidget(this))
+{
+    m_tree->setObjectName(QStringLiteral("memberTree"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setRootIsDecorated(true);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The selected member stays marked in light sky blue while the tree has no focus.
+    QPalette palette = m_tree->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(135, 206, 250));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    m_tree->setPalette(palette);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_tree);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnTreeSelChanged(current); });
+    connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &CRcPaneDlg::OnTreeContextMenu);
+}
+
+CGJDataCenterRC* CRcPaneDlg::Center()
+{
+    if (nFileIndex < 0 || nFileIndex >= static_cast<int>(m_workspace.DataCenterList.size()))
+        return nullptr;
+    return m_workspace.DataCenterList[static_cast<std::size_t>(nFileIndex)];
+}
+
+void CRcPaneDlg::Clear()
+{
+    const QSignalBlocker blocker(m_tree);
+    m_tree->clear();
+    nSelGJ = nSelLine = -1;
+    bShown = false;
+}
+
+void CRcPaneDlg::ShowDataCenter(int nFileIndexToShow)
+{
+    if (nFileIndexToShow < 0 || nFileIndexToShow >= static_cast<int>(m_workspace.DataCenterList.size())) {
+        Clear();
+        return;
+    }
+    CGJDataCenterRC& center = *m_workspace.DataCenterList[static_cast<std::size_t>(nFileIndexToShow)];
+    EvaluateDataCenter(center);
+    if (center.nCurGJ < 0) {
+        {
+            const QSignalBlocker blocker(m_tree);
+            m_tree->clear();
+        }
+        center.nCurGJ = 0;
+        BuildMemberTree(center, 0);
+    }
+    bShown = true;
+}
+
+void CRcPaneDlg::BuildMemberTree(CGJDataCenterRC& center, int nFirstMember)
+{
+    {
+        const QSignalBlocker blocker(m_tree);
+        for (std::size_t i = static_cast<std::size_t>(nFirstMember); i < center.vecGJData.size(); ++i) {
+            const St_GJData& member = center.vecGJData[i];
+            auto* item = new QTreeWidgetItem(m_tree, QStringList{MemberItemText(member)});
+            for (const St_LineData& line : member.vecLines)
+                new QTreeWidgetItem(item, QStringList{QString::fromUtf8(DisplayText(line.strLineName).c_str())});
+        }
+    }
+    SelectCurrentItem(center);
+}
+
+void CRcPaneDlg::SelectCurrentItem(CGJDataCenterRC& center)
+{
+    QTreeWidgetItem* item = m_tree->topLevelItem(center.nCurGJ);
+    if (item && center.nCurLine >= 0)
+        item = item->child(center.nCurLine);
+    if (!item)
+        return;
+    if (m_tree->currentItem() == item)
+        OnTreeSelChanged(item);  // already there: still bring grid, fields and graph in line
+    else
+        m_tree->setCurrentItem(item);
+    m_tree->scrollToItem(item);
+}
+
+void CRcPaneDlg::UpdateMemberItemText(CGJDataCenterRC& center)
+{
+    if (center.nCurGJ < 0 || center.nCurGJ >= static_cast<int>(center.vecGJData.size()))
+        return;
+    if (QTreeWidgetItem* item = m_tree->topLevelItem(center.nCurGJ))
+        item->setText(0, MemberItemText(center.vecGJData[static_cast<std::size_t>(center.nCurGJ)]));
+}
+
+void CRcPaneDlg::OnTreeSelChanged(QTreeWidgetItem* current)
+{
+    CGJDataCenterRC* center = Center();
+    if (!center || !current)
+        return;
+    QTreeWidgetItem* parent = current->parent();
+    const int nGJ = parent ? m_tree->indexOfTopLevelItem(parent) : m_tree->indexOfTopLevelItem(current);
+    const int nLine = parent ? parent->indexOfChild(current) : -1;
+    if (nGJ != center->nCurGJ && center->nCurGJ >= 0 &&
+        center->nCurGJ < static_cast<int>(center->vecGJData.size())) {
+        if (storeMemberFields)
+            storeMemberFields();
+        UpdateMemberItemText(*center);
+    }
+    nSelGJ = center->nCurGJ = nGJ;
+    nSelLine = center->nCurLine = nLine;
+    emit refreshGraph(nFileIndex);
+}
+
+void CRcPaneDlg::OnTreeContextMenu(const QPoint& position)
+{
+    if (QTreeWidgetItem* item = m_tree->itemAt(position))
+        m_tree->setCurrentItem(item);
+    QMenu menu(this);
+    // The member commands carry the same captions in both editions.
+    menu.addAction(QStringLiteral("移除构件"), this, &CRcPaneDlg::OnRemoveMember);
+    menu.addAction(QStringLiteral("添加构件"), this, &CRcPaneDlg::OnAddMember);
+    menu.exec(m_tree->viewport()->mapToGlobal(position));
+}
+
+void CRcPaneDlg::OnRemoveMember()
+{
+    CGJDataCenterRC* center = Center();
+    if (!center || nSelGJ < 0 || nSelGJ >= static_cast<int>(center->vecGJData.size()))
+        return;
+    if (m_prompts.Message(QStringLiteral("Delete the selected member? "), kNoticeCaption, EPromptButtons::OkCancel) !=
+        EPromptAnswer::Ok)
+        return;
+    const int k = nSelGJ;
+    center->vecGJData.erase(center->vecGJData.begin() + k);
+    nSelGJ = nSelLine = -1;
+    {
+        // The tree's own selection change must not touch another member's fields.
+        const QSignalBlocker blocker(m_tree);
+        delete m_tree->takeTopLevelItem(k);
+    }
+    center->nCurGJ = k > 0 ? k - 1 : 0;
+    m_workspace.MarkModified();
+    emit selectDataFile(nFileIndex);
+    SelectCurrentItem(*center);
+}
+
+void CRcPaneDlg::OnAddMember()
+{
+    CGJDataCenterRC* center = Center();
+    if (!center || !runAddMemberDialog)
+        return;
+    const bool bHadSelection = m_tree->currentItem() != nullptr;
+    const int nBefore = static_cast<int>(center->vecGJData.size());
+    const std::vector<St_GJData> added = runAddMemberDialog(nFileIndex);
+    if (added.empty())
+        return;
+    m_workspace.MarkModified();
+    BuildMemberTree(*center, nBefore);
+    if (!bHadSelection)
+        return;
+    emit selectDataFile(nFileIndex);
+}
+
+}  // namespace ferrolens

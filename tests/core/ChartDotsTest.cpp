@@ -1,0 +1,183 @@
+#include "charts/ChartDots.h"
+#include "charts/Charts.h"
+#include "evaluation/Evaluation.h"
+#include "model/GJCodes.h"
+#include "support/RblBuilder.h"
+#include "support/RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The marks a chart draws are found again from the member alone, so the graph window can tell
+// which dot lies under the mouse.
+namespace ferrolens {
+namespace {
+
+using test::CRecordingSurface;
+using test::NumbersIn;
+
+constexpr St_Rect kRect{60, 100, 660, 400};
+
+St_PointData Dot(int nThickness, int nPosition)
+{
+    St_PointData dot;
+    dot.nThickness = static_cast<std::int16_t>(nThickness);
+    dot.nPosition = static_cast<std::int16_t>(nPosition);
+    return dot;
+}
+
+St_LineData Line(std::string name, std::vector<St_PointData> dots)
+{
+    St_LineData line;
+    line.strLineName = std::move(name);
+    line.nPointNum = static_cast<std::int16_t>(dots.size());
+    line.vecPoints = std::move(dots);
+    for (const St_PointData& dot : line.vecPoints)
+        if (dot.nThickness > 0)
+            line.vecWavePoints.push_back(dot);
+    return line;
+}
+
+// Design thickness 20 in both directions.
+St_GJData Member(int nDetectType, std::vector<St_LineData> lines, int nGJType = GJ_SITE_SLAB)
+{
+    St_GJData member;
+    member.nDetectType = static_cast<std::int16_t>(nDetectType);
+    member.nGJType = static_cast<std::int16_t>(nGJType);
+    member.stResultX.nDesignThickness = 20;
+    member.stResultY.nDesignThickness = 20;
+    member.vecLines = std::move(lines);
+    return member;
+}
+
+struct St_Drawn {
+    int x, y, nRadius;
+};
+
+// The value label a chart writes beside the mark of `dot` (the recording surface makes a
+// digit 6 units wide and a text 12 high).
+std::string LabelLine(const St_ChartDot& dot, bool bGrid)
+{
+    const std::string value = std::to_string(dot.point.nThickness);
+    const int w = 6 * static_cast<int>(value.size());
+    St_Rect box{dot.x, dot.y - 15, dot.x + w + 5, dot.y - 3};
+    if (bGrid && dot.cDirection == 'X')
+        box = {dot.x + 3, dot.y + 2, dot.x + 3 + w, dot.y + 17};
+    else if (bGrid)
+        box = {dot.x + 3, dot.y + 2, dot.x + 5 + w, dot.y + 15};
+    return "text-box left " + std::to_string(box.left) + "," + std::to_string(box.top) + "," +
+           std::to_string(box.right) + "," + std::to_string(box.bottom) + " \"" + value + "\"";
+}
+
+std::vector<St_Drawn> DrawnMarks(const CRecordingSurface& surface)
+{
+    std::vector<St_Drawn> marks;
+    for (const std::string& line : surface.LinesStartingWith("ellipse ")) {
+        const std::vector<int> n = NumbersIn(line);
+        marks.push_back({(n[0] + n[2]) / 2, (n[1] + n[3]) / 2, (n[2] - n[0]) / 2});
+    }
+    return marks;
+}
+
+TEST(ChartDots, MarksLieWhereEveryChartDrawsThem)
+{
+    // The thicknesses leave the stored range 50 ... 80, so the first chart widens it while
+    // drawing and the later ones keep it.
+    const std::vector<St_PointData> xDots = {Dot(18, 0), Dot(25, 150), Dot(21, 300), Dot(95, 420), Dot(19, 600)};
+    const std::vector<St_PointData> yDots = {Dot(22, 50), Dot(30, 250), Dot(12, 700)};
+    St_GJData withoutLines = Member(DETECT_ORDINARY, {});
+    std::vector<St_GJData> members = {
+        Member(DETECT_ORDINARY, {Line("X01", xDots)}),
+        Member(DETECT_ORDINARY, {Line("X01", xDots), Line("Y01", yDots)}, GJ_SITE_BEAM),
+        Member(DETECT_PROFILE, {Line("X01", xDots), Line("X02", yDots)}),
+        Member(DETECT_PROFILE, {Line("Y01", yDots)}, GJ_PRE_COLUMN),
+        Member(DETECT_GRID, {Line("X01", xDots), Line("Y01", yDots), Line("XY", {Dot(40, 800)})}),
+        Member(DETECT_GRID, {Line("Y01", yDots)}),
+        Member(DETECT_GRID, {}),
+        Member(DETECT_WAVEFORM, {Line("X01", xDots)}),
+        withoutLines,
+    };
+    for (const ChartTarget eTarget : {ChartTarget::Bitmap, ChartTarget::Print, ChartTarget::Window}) {
+        CGJDataCenterRC center = test::MakeTestCenter();
+        DefaultOptionSettings(center);
+        center.vecGJData = members;
+        EvaluateDataCenter(center);
+        // The list a chart walks without lines: only the window draws it.
+        center.vecGJData.back().vecXPoints = xDots;
+        for (std::size_t i = 0; i < center.vecGJData.size(); ++i) {
+            SCOPED_TRACE("target " + std::to_string(static_cast<int>(eTarget)) + ", member " + std::to_string(i));
+            const St_GJData& member = center.vecGJData[i];
+            const int nLower = GetLowerDeviation(member, center.stOptionInfo);
+            const int nUpper = GetUpperDeviation(member, center.stOptionInfo);
+            const std::string strYMax = center.stOptionInfo.strYMaxThickness;
+            const std::vector<St_ChartDot> dots = LocateChartDots(center, member, nLower, nUpper, eTarget, kRect);
+            EXPECT_EQ(center.stOptionInfo.strYMaxThickness, strYMax) << "locating leaves the stored range alone";
+
+            CRecordingSurface surface;
+            DrawMemberChart(surface, nLower, nUpper, eTarget, center, member, kRect);
+            const std::vector<St_Drawn> marks = DrawnMarks(surface);
+            ASSERT_EQ(dots.size(), marks.size()) << surface.Dump();
+            for (std::size_t k = 0; k < marks.size(); ++k) {
+                EXPECT_EQ(dots[k].x, marks[k].x) << k;
+                EXPECT_EQ(dots[k].y, marks[k].y) << k;
+                EXPECT_EQ(dots[k].nRadius, marks[k].nRadius) << k;
+                // The label beside the mark is the located dot's value.
+                EXPECT_TRUE(surface.Contains(LabelLine(dots[k], member.nDetectType == DETECT_GRID)))
+                    << LabelLine(dots[k], member.nDetectType == DETECT_GRID);
+            }
+        }
+    }
+}
+
+TEST(ChartDots, NumbersAndDirectionsFollowTheListsTheChartsWalk)
+{
+    CGJDataCenterRC center = test::MakeTestCenter();
+    DefaultOptionSettings(center);
+    center.vecGJData = {
+        Member(DETECT_ORDINARY, {Line("X01", {Dot(20, 0), Dot(21, 100)}), Line("Y01", {Dot(30, 0), Dot(31, 100), Dot(32, 200)})}),
+        Member(DETECT_GRID, {Line("X01", {Dot(20, 0), Dot(21, 100)}), Line("Y01", {Dot(30, 0), Dot(31, 100), Dot(32, 200)})}),
+    };
+    EvaluateDataCenter(center);
+    const auto summary = [&](const St_GJData& member) {
+        std::vector<std::string> items;
+        for (const St_ChartDot& dot : LocateChartDots(center, member, -5, 8, ChartTarget::Window, kRect))
+            items.push_back(std::string(1, dot.cDirection) + std::to_string(dot.nNumber) + ":" +
+                            std::to_string(dot.point.nThickness) + "/" + std::to_string(dot.point.nDeviation));
+        return items;
+    };
+    // The dots chart plots the Y dots when there are any; the deviations are the evaluation's.
+    EXPECT_EQ(summary(center.vecGJData[0]), (std::vector<std::string>{"Y1:30/10", "Y2:31/11", "Y3:32/12"}));
+    EXPECT_EQ(summary(center.vecGJData[1]),
+              (std::vector<std::string>{"X1:20/0", "X2:21/1", "Y1:30/10", "Y2:31/11", "Y3:32/12"}));
+}
+
+TEST(ChartDots, FindsTheMarkUnderAPoint)
+{
+    // Marks of radius 5; the second and third overlap, the third lies on top.
+    const std::vector<St_ChartDot> dots = {
+        {100, 100, 5, 'X', 1, {}},
+        {200, 100, 5, 'X', 2, {}},
+        {206, 100, 5, 'X', 3, {}},
+    };
+    struct St_Case {
+        int x, y;
+        int nExpected;  // number of the mark found, 0 for none
+    };
+    const St_Case cases[] = {
+        {100, 100, 1}, {108, 100, 1}, {100, 92, 1},  {105, 105, 1},  // centre, edge plus slack, diagonal
+        {109, 100, 0}, {107, 107, 0}, {150, 100, 0},                  // just past the reach
+        {201, 100, 2}, {205, 100, 3}, {203, 100, 3},                  // nearest; a tie goes to the top one
+        {-100, -100, 0},
+    };
+    for (const St_Case& c : cases) {
+        const St_ChartDot* found = FindChartDotAt(dots, c.x, c.y, 3);
+        EXPECT_EQ(found ? found->nNumber : 0, c.nExpected) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(FindChartDotAt({}, 0, 0, 3), nullptr);
+}
+
+}  // namespace
+}  // namespace ferrolens

@@ -1,0 +1,319 @@
+// The main window's command flows, driven with scripted answers and without a display.
+#include "app/FerrolensView.h"
+#include "app/FileCommands.h"
+#include "app/FolderBar.h"
+#include "app/MainFrame.h"
+#include "app/Workspace.h"
+#include "graph/RcWaveWindowWnd.h"
+#include "panel/RcPaneDlg.h"
+#include "settings/SettingsIo.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace ferrolens;
+using namespace ferrolens::test;
+
+namespace {
+
+const QString kSamples = QStringLiteral(FERROLENS_SOURCE_DIR "/samples/");
+const QString kDemo = kSamples + QStringLiteral("demo-job.rbl");        // 9 members
+const QString kPrecast = kSamples + QStringLiteral("precast-yard.rbl");  // 5 members
+
+std::unique_ptr<CSettingsStore> DefaultSettings()
+{
+    auto settings = std::make_unique<CMemorySettings>();
+    WriteDefaultSettings(*settings);
+    return settings;
+}
+
+// A main window over a fresh workspace, with scripted prompts.
+struct St_Program {
+    CWorkspace workspace{DefaultSettings()};
+    CScriptedPrompts prompts;
+    CMainFrame frame{workspace, prompts};
+
+    CGJDataCenterRC& Center() { return workspace.GetSharedDataCenter(); }
+    QTreeWidget& Tree() { return *frame.Panel().Tree(); }
+    void Open(const QStringList& files)
+    {
+        prompts.AnswerOpenFiles(files);
+        frame.FileCommands().OpenDataFiles();
+    }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_scratch;
+
+    // A copy of a sample in the scratch folder, so saves do not touch the repository.
+    QString Copy(const QString& sample, const QString& name)
+    {
+        const QString target = m_scratch.filePath(name);
+        QFile::remove(target);
+        QFile::copy(sample, target);
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        return target;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_scratch.isValid());
+    }
+
+    void openingTwoFilesPutsTheirMembersInOrderIntoOneCenter()
+    {
+        St_Program program;
+        program.Open({kDemo, kPrecast});
+        QVERIFY(program.workspace.bProjectOpen);
+        QVERIFY(!program.workspace.bSaved);
+        QCOMPARE(program.workspace.DataCenterList.size(), std::size_t{2});
+        QCOMPARE(program.workspace.DataCenterList[0], program.workspace.DataCenterList[1]);
+        QCOMPARE(program.Center().vecGJData.size(), std::size_t{14});
+        QCOMPARE(QString::fromStdString(program.Center().strFilePath), kPrecast);
+        QCOMPARE(program.Tree().topLevelItemCount(), 14);
+        QCOMPARE(program.Tree().topLevelItem(0)->text(0), QStringLiteral("三层楼板 B-C/2-3"));
+        QCOMPARE(program.Tree().topLevelItem(9)->text(0), QStringLiteral("预制墙板 YWQ-1"));
+        QCOMPARE(program.Tree().currentItem(), program.Tree().topLevelItem(0));
+        QCOMPARE(program.frame.View().GraphWindow().nGJIndex, 0);
+        QVERIFY(program.frame.isWindowModified());
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
+    void noMoreThanSixFilesAreOpened()
+    {
+        St_Program program;
+        QStringList seven;
+        for (int i = 0; i < 7; ++i)
+            seven << kPrecast;
+        program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("No more than 6 files can be opened"));
+        program.Open(seven);
+        QCOMPARE(program.workspace.DataCenterList.size(), std::size_t{6});
+        QCOMPARE(program.Center().vecGJData.size(), std::size_t{30});
+        QCOMPARE(program.prompts.Messages().front().strCaption, QStringLiteral("Notice"));
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
+    void theOpenQuestionCanCancelDeclineOrSave()
+    {
+        St_Program program;
+        program.Open({kDemo});
+
+        // Cancel: nothing changes and no open dialog follows.
+        program.prompts.AnswerMessage(EPromptAnswer::Cancel, QStringLiteral("Save changes to demo-job.rbl ?"));
+        program.frame.FileCommands().OpenDataFiles();
+        QCOMPARE(program.prompts.Messages().back().strCaption, QStringLiteral("Open file"));
+        QCOMPARE(program.Center().vecGJData.size(), std::size_t{9});
+        QVERIFY(program.workspace.bProjectOpen);
+
+        // No, then a cancelled open dialog: the data stay, but count as closed.
+        program.prompts.AnswerMessage(EPromptAnswer::No).AnswerOpenFiles({});
+        program.frame.FileCommands().OpenDataFiles();
+        QVERIFY(!program.workspace.bProjectOpen);
+        QCOMPARE(program.Center().vecGJData.size(), std::size_t{9});
+        program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("Please open a project!"));
+        program.frame.FileCommands().SaveDataFile();
+
+        // Yes saves to a file of the user's choice, a new one too, before the next open.
+        program.Open({kDemo});
+        const QString saved = m_scratch.filePath(QStringLiteral("saved-before-open.rbl"));
+        QFile::remove(saved);
+        program.prompts.AnswerMessage(EPromptAnswer::Yes).AnswerSaveFile(saved).AnswerOpenFiles({kPrecast});
+        program.frame.FileCommands().OpenDataFiles();
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(program.Center().vecGJData.size(), std::size_t{5});
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
+    void saveAndSaveAs()
+    {
+        St_Program program;
+        program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("Please open a project!"))
+            .AnswerMessage(EPromptAnswer::Ok, QStringLiteral("Please open a project!"));
+        program.frame.FileCommands().SaveDataFile();
+        program.frame.FileCommands().SaveDataFileAs();
+        QCOMPARE(program.prompts.Messages().front().strCaption, QStringLiteral("Ferrolens"));
+
+        const QString file = Copy(kDemo, QStringLiteral("save.rbl"));
+        program.Open({file});
+        QFile::remove(file);
+        program.frame.FileCommands().SaveDataFile();
+        QVERIFY(QFile::exists(file));
+        QVERIFY(program.workspace.bSaved);
+        QVERIFY(!program.frame.isWindowModified());
+
+        // Nothing changed since: Save writes nothing.
+        QFile::remove(file);
+        program.frame.FileCommands().SaveDataFile();
+        QVERIFY(!QFile::exists(file));
+
+        // Save As still offers its dialog, so a copy can be kept under another name.
+        const QString copy = m_scratch.filePath(QStringLiteral("copy.rbl"));
+        program.prompts.AnswerSaveFile(copy);
+        program.frame.FileCommands().SaveDataFileAs();
+        QVERIFY(QFile::exists(copy));
+        QCOMPARE(QString::fromStdString(program.Center().strFilePath), file);
+
+        // A change after the save makes Save write again.
+        program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("Delete the selected member?"));
+        program.frame.Panel().OnRemoveMember();
+        QVERIFY(!program.workspace.bSaved);
+        QVERIFY(program.frame.isWindowModified());
+        program.frame.FileCommands().SaveDataFile();
+        QVERIFY(QFile::exists(file));
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
+    void aFailedSaveSaysWhyAndKeepsTheDataUnsaved()
+    {
+        St_Program program;
+        program.Open({Copy(kDemo, QStringLiteral("failing.rbl"))});
+        program.Center().strFilePath = m_scratch.filePath(QStringLiteral("no-such-folder/failing.rbl")).toStdString();
+        program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("could not be saved"));
+        program.frame.FileCommands().SaveDataFile();
+        QVERIFY(!program.workspace.bSaved);
+        QVERIFY(program.prompts.MessageTexts().back().contains(QStringLiteral("failing.rbl")));
+        QCOMPARE(program.Center().vecGJData.size(), std::size_t{9});
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
+    void removingMembersKeepsTreeAndSelectionInStep()
+    {
+        St_Program program;
+        program.Open({kDemo});
+        QTreeWidget& tree = program.Tree();
+
+        tree.setCurrentItem(tree.topLevelItem(4));
+        program.prompts.AnswerMessage(EPromptAnswer::Cancel, QStringLiteral("Delete the selected member? "));
+        program.frame.Panel().OnRemoveMember();
+        QCOMPARE(program.Center().vecGJData.size(), std::size_t{9});
+        QCOMPARE(program.Center().nCurGJ, 4);
+
+        // A line item of the member is selected: the whole member goes, the previous one becomes current.
+        tree.setCurrentItem(tree.topLevelItem(4)->child(0));
+        program.prompts.AnswerMessage(EPromptAnswer::Ok);
+        program.frame.Panel().OnRemoveMember();
+        QCOMPARE(program.Center().vecGJData.size(), std::size_t{8});
+        QCOMPARE(tree.topLevelItemCount(), 8);
+        QCOMPARE(program.Center().nCurGJ, 3);
+        // The current line stays as it was, so the same line of the new current member is selected.
+        QCOMPARE(program.Center().nCurLine, 0);
+        QCOMPARE(tree.currentItem(), tree.topLevelItem(3)->child(0));
+
+        // Removing the first member makes the next one current.
+        const QString second = tree.topLevelItem(1)->text(0);
+        tree.setCurrentItem(tree.topLevelItem(0));
+        program.prompts.AnswerMessage(EPromptAnswer::Ok);
+        program.frame.Panel().OnRemoveMember();
+        QCOMPARE(program.Center().nCurGJ, 0);
+        QCOMPARE(tree.topLevelItem(0)->text(0), second);
+        QCOMPARE(program.frame.View().GraphWindow().nGJIndex, 0);
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
+    void addedMembersAreAppendedToTheTree()
+    {
+        St_Program program;
+        program.Open({kDemo});
+        program.frame.Panel().runAddMemberDialog = [&program](int nTarget) {
+            CGJDataCenterRC& center = *program.workspace.DataCenterList[static_cast<std::size_t>(nTarget)];
+            std::vector<St_GJData> added = {center.vecGJData[0], center.vecGJData[1]};
+            center.vecGJData.insert(center.vecGJData.end(), added.begin(), added.end());
+            return added;
+        };
+        program.Tree().setCurrentItem(program.Tree().topLevelItem(2));
+        program.frame.Panel().OnAddMember();
+        QCOMPARE(program.Tree().topLevelItemCount(), 11);
+        QCOMPARE(program.Tree().topLevelItem(10)->text(0), program.Tree().topLevelItem(1)->text(0));
+        QCOMPARE(program.Center().nCurGJ, 2);
+        QVERIFY(!program.workspace.bSaved);
+    }
+
+    void selectingALineOfAnotherMemberStoresTheFieldsFirst()
+    {
+        St_Program program;
+        program.Open({kDemo});
+        int nStored = 0;
+        int nStoredFrom = -1;
+        program.frame.Panel().storeMemberFields = [&] {
+            ++nStored;
+            nStoredFrom = program.Center().nCurGJ;
+        };
+        QTreeWidgetItem* line = program.Tree().topLevelItem(2)->child(1);
+        program.Tree().setCurrentItem(line);
+        QCOMPARE(nStored, 1);
+        QCOMPARE(nStoredFrom, 0);
+        QCOMPARE(program.Center().nCurGJ, 2);
+        QCOMPARE(program.Center().nCurLine, 1);
+        QCOMPARE(program.frame.Panel().nSelLine, 1);
+        QCOMPARE(program.frame.View().GraphWindow().nGJIndex, 2);
+        QCOMPARE(program.frame.View().GraphWindow().nLineIndex, 1);
+
+        // Another line of the same member: nothing to store.
+        program.Tree().setCurrentItem(program.Tree().topLevelItem(2)->child(0));
+        QCOMPARE(nStored, 1);
+    }
+
+    void closingWithUnsavedChangesAsks()
+    {
+        St_Program program;
+        program.frame.show();
+        program.Open({kDemo});
+        program.prompts.AnswerMessage(EPromptAnswer::Cancel, QStringLiteral("Save changes to "));
+        QVERIFY(!program.frame.close());
+        QVERIFY(program.frame.isVisible());
+
+        // The Close command asks the same.
+        program.prompts.AnswerMessage(EPromptAnswer::Cancel, QStringLiteral("Save changes to "));
+        program.frame.Action(QStringLiteral("actionClose"))->trigger();
+        QVERIFY(program.frame.isVisible());
+
+        program.prompts.AnswerMessage(EPromptAnswer::No);
+        QVERIFY(program.frame.close());
+        QCOMPARE(program.prompts.Messages().back().strCaption, QStringLiteral("Notice"));
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
+    void commandsNeedingAProjectSaySo()
+    {
+        St_Program program;
+        // Generate Bitmap without a project: the notice, then File Open (cancelled here).
+        program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("Please open a project!")).AnswerOpenFiles({});
+        program.frame.Action(QStringLiteral("actionGenerateBitmap"))->trigger();
+        QVERIFY(!program.workspace.bProjectOpen);
+        QVERIFY(program.prompts.VerifyAllAnswered());
+        // Commands that later work arrives for are visible but cannot be chosen.
+        for (const char* name : {"actionPrint", "actionPrintPreview", "actionPrintSettings", "actionWordReport",
+                                 "actionProjectInformation", "actionProjectOptions", "actionChinese"})
+            QVERIFY2(!program.frame.Action(QString::fromLatin1(name))->isEnabled(), name);
+    }
+
+    void controlPanelTogglesThePane()
+    {
+        St_Program program;
+        program.frame.show();
+        QAction* toggle = program.frame.Action(QStringLiteral("actionControlPanel"));
+        toggle->trigger();
+        QVERIFY(program.frame.FoldersPane().isHidden());
+        toggle->trigger();
+        QVERIFY(!program.frame.FoldersPane().isHidden());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
