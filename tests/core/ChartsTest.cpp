@@ -626,7 +626,7 @@ const St_FamilyCase kFamilies[] = {
      "X Position(mm)", "Y Position(mm)", true, "text-box left 518,70,560,250 \"Ranging\"", 20, 340, {}},
     {ChartTarget::Window, "Window", true, 5, 1, "Thickness(mm)", "Test Distance(mm)", 200, kAddThenTruncate,
      "X-direction position ", "Y-direction position ", false,
-     "text-box center 509,82,651,300 \"Test Distance(mm)\"", 7, 280,
+     "text-box center 506,82,648,300 \"Test Distance(mm)\"", 7, 280,
      {"fill-rect 254,250,266,262 255,255,205", "fill-rect 260,266,560,280 255,255,205",
       "fill-rect 554,250,566,262 255,255,205"}},
 };

@@ -184,9 +184,10 @@ TEST(WindowDiagram, ChartsAreTheWindowFamilyAndTheWaveTitleSitsOnTheFrame)
     EXPECT_EQ(draw(1).CountStartingWith("text-box left 848,57,950,650 \"Test Distance(mm)\""), 1u);
     EXPECT_EQ(draw(2).CountStartingWith("text-box left 824,57,950,650 \"X-direction position \""), 1u);
     // Chart (60, 87, 950, 590): the last tick at 60 + 10 * 89 = 950; the title of 17 code
-    // points (102 units) is centred on it and reaches half its width past the frame's right edge.
+    // points (102 units) centred on it would end at 1011, past the window's edge (1000); it is
+    // moved left to end 2 units inside the window's right margin, at 998.
     const CRecordingSurface wave = draw(3);
-    EXPECT_TRUE(wave.Contains("text-box center 899,69,1021,650 \"Test Distance(mm)\"")) << wave.Dump();
+    EXPECT_TRUE(wave.Contains("text-box center 886,69,1008,650 \"Test Distance(mm)\"")) << wave.Dump();
     EXPECT_EQ(wave.CountStartingWith("line "), 4u + 51u + 3u * (1u + 7u) + 2u) << "frame, axis, bars with 7 dashes, spacings";
 }
 

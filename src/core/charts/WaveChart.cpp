@@ -23,6 +23,8 @@ int FindWaveLevel(const std::vector<std::int32_t>& levels, std::int32_t nValue)
 namespace {
 
 constexpr double kLevelsOnHeight = 150.0;
+// The graph window's frame lies this far inside its right edge.
+constexpr int kWindowRightMargin = 30;
 
 struct St_WaveScale {
     const St_Rect& rect;
@@ -45,12 +47,18 @@ void DrawAxisTitle(ChartSurface& surface, const St_ChartStyle& style, const St_R
         DrawTopAxisTitle(surface, rect, style.strWaveTitle);
         return;
     }
-    // The window puts its title in the label row, on the last tick.
+    // The window puts its title in the label row, about the last tick; it is moved left
+    // where it would run past the window's right margin and be cut off.
     const int g = rect.Width() / 10;
     const St_Size size = surface.TextExtent(style.strWaveTitle);
-    surface.DrawTextInBox(style.strWaveTitle,
-                          {rect.left + 10 * g - size.cx / 2, rect.top - size.cy - 6, frame.right + size.cx / 2, frame.bottom},
-                          ETextAlign::Center);
+    St_Rect box{rect.left + 10 * g - size.cx / 2, rect.top - size.cy - 6, frame.right + size.cx / 2, frame.bottom};
+    const int nTextRight = (box.left + box.right) / 2 + size.cx / 2;
+    const int nLimit = frame.right + kWindowRightMargin - 2;
+    if (nTextRight > nLimit) {
+        box.left -= nTextRight - nLimit;
+        box.right -= nTextRight - nLimit;
+    }
+    surface.DrawTextInBox(style.strWaveTitle, box, ETextAlign::Center);
 }
 
 void DrawSignalColumns(ChartSurface& surface, const St_WaveScale& scale, const std::vector<const St_PointData*>& signalled)
