@@ -5,6 +5,7 @@
 #include "output/MemberBitmap.h"
 #include "output/StatisticsBlock.h"
 #include "support/RblBuilder.h"
+#include "support/MemberBuilders.h"
 #include "support/RecordingSurface.h"
 #include "support/ScratchFolder.h"
 #include "text/TextCodec.h"
@@ -28,33 +29,14 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using test::CRecordingRasterFactory;
 using test::CRecordingSurface;
+using test::Dot;
+using test::Line;
 using test::CScratchFolder;
 using test::EntryNames;
 using test::NumbersIn;
 using test::QuotedText;
 
 constexpr std::uintmax_t kBitmapFileSize = 1170054;
-
-St_PointData Dot(int nThickness, int nPosition, int nSignal = 0)
-{
-    St_PointData dot;
-    dot.nThickness = static_cast<std::int16_t>(nThickness);
-    dot.nPosition = static_cast<std::int16_t>(nPosition);
-    dot.nSignal = nSignal;
-    return dot;
-}
-
-St_LineData Line(std::string name, std::vector<St_PointData> dots)
-{
-    St_LineData line;
-    line.strLineName = std::move(name);
-    line.nPointNum = static_cast<std::int16_t>(dots.size());
-    line.vecPoints = std::move(dots);
-    for (const St_PointData& dot : line.vecPoints)
-        if (dot.nThickness > 0)
-            line.vecWavePoints.push_back(dot);
-    return line;
-}
 
 // A member as the reader leaves it (name in its 26-byte field), with a few dots of its type.
 St_GJData Member(std::string_view name, int nDetectType = DETECT_ORDINARY, std::string strNumber = "1")

@@ -3,6 +3,7 @@
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
 #include "support/RblBuilder.h"
+#include "support/MemberBuilders.h"
 #include "support/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -17,29 +18,11 @@ namespace ferrolens {
 namespace {
 
 using test::CRecordingSurface;
+using test::Dot;
+using test::Line;
 using test::NumbersIn;
 
 constexpr St_Rect kRect{60, 100, 660, 400};
-
-St_PointData Dot(int nThickness, int nPosition)
-{
-    St_PointData dot;
-    dot.nThickness = static_cast<std::int16_t>(nThickness);
-    dot.nPosition = static_cast<std::int16_t>(nPosition);
-    return dot;
-}
-
-St_LineData Line(std::string name, std::vector<St_PointData> dots)
-{
-    St_LineData line;
-    line.strLineName = std::move(name);
-    line.nPointNum = static_cast<std::int16_t>(dots.size());
-    line.vecPoints = std::move(dots);
-    for (const St_PointData& dot : line.vecPoints)
-        if (dot.nThickness > 0)
-            line.vecWavePoints.push_back(dot);
-    return line;
-}
 
 // Design thickness 20 in both directions.
 St_GJData Member(int nDetectType, std::vector<St_LineData> lines, int nGJType = GJ_SITE_SLAB)

@@ -2,6 +2,7 @@
 #include "model/GJCodes.h"
 #include "output/WindowDiagram.h"
 #include "support/RblBuilder.h"
+#include "support/MemberBuilders.h"
 #include "support/RecordingSurface.h"
 #include "text/TextCodec.h"
 
@@ -18,6 +19,8 @@ namespace ferrolens {
 namespace {
 
 using test::CRecordingSurface;
+using test::Dot;
+using test::Line;
 using test::NumbersIn;
 using test::QuotedText;
 
@@ -35,27 +38,6 @@ public:
         return size;
     }
 };
-
-St_PointData Dot(int nThickness, int nPosition, int nSignal = 0)
-{
-    St_PointData dot;
-    dot.nThickness = static_cast<std::int16_t>(nThickness);
-    dot.nPosition = static_cast<std::int16_t>(nPosition);
-    dot.nSignal = nSignal;
-    return dot;
-}
-
-St_LineData Line(std::string name, std::vector<St_PointData> dots)
-{
-    St_LineData line;
-    line.strLineName = std::move(name);
-    line.nPointNum = static_cast<std::int16_t>(dots.size());
-    line.vecPoints = std::move(dots);
-    for (const St_PointData& dot : line.vecPoints)
-        if (dot.nThickness > 0)
-            line.vecWavePoints.push_back(dot);
-    return line;
-}
 
 // A member as the reader leaves it (name in its 26-byte field, design and recorded dots in
 // its direction summaries), design 60 both ways.
