@@ -36,8 +36,8 @@ std::optional<CGJDataCenterRC> LoadAndEvaluate(const std::vector<std::string>& f
         center.strFilePath = file;
         if (result.IsOk())
             continue;
-        // A file too short to be a data file is refused here; a cut-off one is read as far as it goes.
-        if (result.IsFailure() || result.eStatus == EIoStatus::NotADataFile) {
+        // A file that is too short or cut off is read as far as it goes, with a warning.
+        if (result.IsFailure()) {
             err << "error: " << result.Message() << "\n";
             bFailed = true;
         } else {

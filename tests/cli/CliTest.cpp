@@ -79,16 +79,23 @@ TEST_F(CliTest, UsageErrorsExitWithTwo)
 
 TEST_F(CliTest, UnreadableInputsFailWithAMessageNamingTheFile)
 {
-    WriteFile(m_dir / "short.rbl", std::string(100, 'x'));
     fs::create_directories(m_dir / "folder.rbl");
-    for (const char* name : {"missing.rbl", "short.rbl", "folder.rbl"}) {
+    for (const char* name : {"missing.rbl", "folder.rbl"}) {
         SCOPED_TRACE(name);
         const CliRun run = Cli(std::string("json ") + name);
         EXPECT_EQ(run.nExit, 1);
         EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());
     }
-    EXPECT_NE(Cli("info short.rbl").err.find("not a data file"), std::string::npos);
+}
+
+TEST_F(CliTest, FileShorterThanItsHeaderHasNoMembersAndAWarning)
+{
+    WriteFile(m_dir / "short.rbl", std::string(100, 'x'));
+    const CliRun run = Cli("json short.rbl");
+    EXPECT_EQ(run.nExit, 0);
+    EXPECT_NE(run.err.find("warning: short.rbl: not a data file"), std::string::npos) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["members"].size(), 0u);
 }
 
 TEST_F(CliTest, CutOffFileIsReadAsFarAsItGoesWithAWarning)
