@@ -303,6 +303,49 @@ private slots:
             QVERIFY2(!program.frame.Action(QString::fromLatin1(name))->isEnabled(), name);
     }
 
+    void removingAndAddingMembersCanBeUndoneAndRedone()
+    {
+        St_Program program;
+        const QString file = Copy(kDemo, QStringLiteral("undo.rbl"));
+        program.Open({file});
+        program.frame.FileCommands().SaveDataFile();
+        QVERIFY(program.workspace.bSaved);
+        const std::vector<St_GJData> original = program.Center().vecGJData;
+
+        program.Tree().setCurrentItem(program.Tree().topLevelItem(3));
+        program.prompts.AnswerMessage(EPromptAnswer::Ok);
+        program.frame.Panel().OnRemoveMember();
+        QCOMPARE(program.Tree().topLevelItemCount(), 8);
+        QVERIFY(!program.workspace.bSaved);
+
+        // Undo brings the member back (as evaluated when shown) and, being the saved state, clears the mark.
+        program.frame.Action(QStringLiteral("actionUndo"))->trigger();
+        QCOMPARE(program.Center().vecGJData.size(), original.size());
+        QVERIFY(program.Center().vecGJData == original);
+        QCOMPARE(program.Tree().topLevelItemCount(), 9);
+        QCOMPARE(program.Tree().topLevelItem(3)->text(0), QStringLiteral("Wall Q-2 east"));
+        QVERIFY(program.workspace.bSaved);
+        QVERIFY(!program.frame.isWindowModified());
+
+        program.frame.Action(QStringLiteral("actionRedo"))->trigger();
+        QCOMPARE(program.Center().vecGJData.size(), std::size_t{8});
+        QCOMPARE(program.Tree().topLevelItemCount(), 8);
+        QCOMPARE(program.Center().nCurGJ, 2);
+        QVERIFY(!program.workspace.bSaved);
+
+        program.frame.Panel().runAddMemberDialog = [&program](int nTarget) {
+            CGJDataCenterRC& center = *program.workspace.DataCenterList[static_cast<std::size_t>(nTarget)];
+            std::vector<St_GJData> added = {center.vecGJData[0]};
+            center.vecGJData.push_back(added.front());
+            return added;
+        };
+        program.frame.Panel().OnAddMember();
+        QCOMPARE(program.Tree().topLevelItemCount(), 9);
+        program.frame.Action(QStringLiteral("actionUndo"))->trigger();
+        QCOMPARE(program.Tree().topLevelItemCount(), 8);
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
     void controlPanelTogglesThePane()
     {
         St_Program program;

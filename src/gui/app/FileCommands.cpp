@@ -42,7 +42,7 @@ bool CFileCommands::WriteCurrentCenter(const QString& path)
                           kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
         return false;
     }
-    m_workspace.SetSaved(true);
+    m_workspace.MarkSavedHere();
     return true;
 }
 
@@ -110,6 +110,7 @@ void CFileCommands::OpenDataFiles(const QStringList& files)
         selectDataFile(0);
     m_workspace.strCurrentPath = FromPath(m_workspace.DataCenterList.front()->strFilePath);
     m_workspace.bProjectOpen = true;
+    m_workspace.ResetHistory();
     m_workspace.SetSaved(false);
     emit filesOpened(opened);
 }
@@ -161,7 +162,7 @@ bool CFileCommands::AskSaveOnClose()
                                   kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
                 return false;
             }
-            m_workspace.SetSaved(true);
+            m_workspace.MarkSavedHere();
         }
     }
     return true;

@@ -73,6 +73,18 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
         UpdateTitle();
     });
     connect(&m_workspace, &CWorkspace::savedStateChanged, this, [this] { UpdateTitle(); });
+    // After undo or redo the panel, the tree and the graph show the data as after the original change.
+    connect(&m_workspace, &CWorkspace::dataRestored, this, [this](int nFileIndex, bool bMemberListChanged) {
+        if (nFileIndex < 0 || nFileIndex >= static_cast<int>(m_workspace.DataCenterList.size()))
+            return;
+        CGJDataCenterRC& center = *m_workspace.DataCenterList[static_cast<std::size_t>(nFileIndex)];
+        SelectDataFile(nFileIndex);
+        if (bMemberListChanged)
+            m_panel->RebuildMemberTree();
+        else
+            m_panel->UpdateMemberItemText(center);
+        m_panel->SelectCurrentItem(center);
+    });
     connect(m_panel, &CRcPaneDlg::refreshGraph, this,
             [this](int nFileIndex) { m_view->GraphWindow().RefreshGraph(nFileIndex); });
     connect(m_panel, &CRcPaneDlg::selectDataFile, this, [this](int nFileIndex) { SelectDataFile(nFileIndex); });
@@ -125,6 +137,13 @@ void CMainFrame::CreateActions()
                             ThemedIcon("document-print-preview", QStyle::SP_FileDialogContentsView));
     QAction* printSettings = make("actionPrintSettings", QStringLiteral("Print Se&ttings"),
                                   ThemedIcon("document-properties", QStyle::SP_FileDialogDetailedView));
+    QAction* undo = m_workspace.UndoStack().createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setObjectName(QStringLiteral("actionUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = m_workspace.UndoStack().createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setObjectName(QStringLiteral("actionRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+
     QAction* projectInfo = make("actionProjectInformation", QStringLiteral("Project &Information"));
     QAction* projectOptions = make("actionProjectOptions", QStringLiteral("Project &Options"));
     QAction* chinese = make("actionChinese", QStringLiteral("&Chinese"));
@@ -171,6 +190,9 @@ void CMainFrame::CreateMenus()
     file->addAction(Action("actionClose"));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(Action("actionUndo"));
+    edit->addAction(Action("actionRedo"));
+    edit->addSeparator();
     edit->addAction(Action("actionProjectInformation"));
     edit->addAction(Action("actionProjectOptions"));
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));

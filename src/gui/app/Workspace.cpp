@@ -7,6 +7,12 @@ namespace ferrolens {
 CWorkspace::CWorkspace(std::unique_ptr<CSettingsStore> settings, QObject* parent)
     : QObject(parent), m_settings(std::move(settings))
 {
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool bClean) {
+        if (!bClean)
+            SetSaved(false);
+        else if (m_bCleanIsSaved)
+            SetSaved(true);
+    });
 }
 
 CWorkspace::~CWorkspace() = default;
@@ -20,6 +26,8 @@ CGJDataCenterRC& CWorkspace::GetSharedDataCenter()
 
 void CWorkspace::DestroySharedDataCenter()
 {
+    // The commands refer to the members of the center that goes.
+    ResetHistory();
     DataCenterList.clear();
     m_center.reset();
 }
@@ -37,6 +45,19 @@ St_IoResult CWorkspace::SaveDataCenter(CGJDataCenterRC& center, const std::files
 void CWorkspace::MarkModified()
 {
     SetSaved(false);
+}
+
+void CWorkspace::MarkSavedHere()
+{
+    m_bCleanIsSaved = true;
+    m_undoStack.setClean();
+    SetSaved(true);
+}
+
+void CWorkspace::ResetHistory()
+{
+    m_bCleanIsSaved = false;
+    m_undoStack.clear();
 }
 
 void CWorkspace::SetSaved(bool bNewSaved)

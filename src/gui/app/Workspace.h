@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <filesystem>
 #include <memory>
@@ -39,6 +40,15 @@ public:
     // Any change of the data: the saved state is gone until the next save.
     void MarkModified();
     void SetSaved(bool bSaved);
+    // A save succeeded: undoing back to this point counts as saved again.
+    void MarkSavedHere();
+    // Files were opened: nothing to undo, and nothing counts as saved.
+    void ResetHistory();
+
+    // Every change of the data, undoable.
+    QUndoStack& UndoStack() { return m_undoStack; }
+    // Undo or redo put data back; the panel and the graph show them anew.
+    void NotifyDataRestored(int nFileIndex, bool bMemberListChanged) { emit dataRestored(nFileIndex, bMemberListChanged); }
 
     std::vector<CGJDataCenterRC*> DataCenterList;
     bool bProjectOpen = false;
@@ -48,10 +58,13 @@ public:
 
 signals:
     void savedStateChanged(bool bSaved);
+    void dataRestored(int nFileIndex, bool bMemberListChanged);
 
 private:
     std::unique_ptr<CSettingsStore> m_settings;
     std::unique_ptr<CGJDataCenterRC> m_center;
+    QUndoStack m_undoStack;
+    bool m_bCleanIsSaved = false;
 };
 
 }  // namespace ferrolens

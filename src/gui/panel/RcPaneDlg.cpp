@@ -1,5 +1,6 @@
 #include "panel/RcPaneDlg.h"
 
+#include "app/EditCommands.h"
 #include "evaluation/Evaluation.h"
 #include "text/TextCodec.h"
 
@@ -71,6 +72,18 @@ void CRcPaneDlg::ShowDataCenter(int nFileIndexToShow)
         BuildMemberTree(center, 0);
     }
     bShown = true;
+}
+
+void CRcPaneDlg::RebuildMemberTree()
+{
+    CGJDataCenterRC* center = Center();
+    {
+        const QSignalBlocker blocker(m_tree);
+        m_tree->clear();
+    }
+    nSelGJ = nSelLine = -1;
+    if (center)
+        BuildMemberTree(*center, 0);
 }
 
 void CRcPaneDlg::BuildMemberTree(CGJDataCenterRC& center, int nFirstMember)
@@ -148,6 +161,7 @@ void CRcPaneDlg::OnRemoveMember()
         EPromptAnswer::Ok)
         return;
     const int k = nSelGJ;
+    CMemberListCommand::St_State before{center->vecGJData, center->nCurGJ, center->nCurLine};
     center->vecGJData.erase(center->vecGJData.begin() + k);
     nSelGJ = nSelLine = -1;
     {
@@ -156,6 +170,9 @@ void CRcPaneDlg::OnRemoveMember()
         delete m_tree->takeTopLevelItem(k);
     }
     center->nCurGJ = k > 0 ? k - 1 : 0;
+    m_workspace.UndoStack().push(new CMemberListCommand(
+        m_workspace, nFileIndex, std::move(before), {center->vecGJData, center->nCurGJ, center->nCurLine},
+        QStringLiteral("Remove member")));
     m_workspace.MarkModified();
     emit selectDataFile(nFileIndex);
     SelectCurrentItem(*center);
@@ -168,9 +185,13 @@ void CRcPaneDlg::OnAddMember()
         return;
     const bool bHadSelection = m_tree->currentItem() != nullptr;
     const int nBefore = static_cast<int>(center->vecGJData.size());
+    CMemberListCommand::St_State before{center->vecGJData, center->nCurGJ, center->nCurLine};
     const std::vector<St_GJData> added = runAddMemberDialog(nFileIndex);
     if (added.empty())
         return;
+    m_workspace.UndoStack().push(new CMemberListCommand(m_workspace, nFileIndex, std::move(before),
+                                                        {center->vecGJData, center->nCurGJ, center->nCurLine},
+                                                        QStringLiteral("Add members")));
     m_workspace.MarkModified();
     BuildMemberTree(*center, nBefore);
     if (!bHadSelection)

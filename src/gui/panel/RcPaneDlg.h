@@ -27,6 +27,8 @@ public:
     // Clears the panel (no file open).
     void Clear();
     void BuildMemberTree(CGJDataCenterRC& center, int nFirstMember);
+    // The whole tree anew, after undo or redo changed the member list.
+    void RebuildMemberTree();
     // Selects the tree item of the center's (nCurGJ, nCurLine).
     void SelectCurrentItem(CGJDataCenterRC& center);
     void UpdateMemberItemText(CGJDataCenterRC& center);
