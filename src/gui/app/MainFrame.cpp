@@ -56,7 +56,7 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     m_panel = new CRcPaneDlg(workspace, prompts);
     m_foldersPane = new CFolderBar(m_panel, this);
     addDockWidget(Qt::LeftDockWidgetArea, m_foldersPane);
-    resizeDocks({m_foldersPane}, {300}, Qt::Horizontal);
+    resizeDocks({m_foldersPane}, {420}, Qt::Horizontal);
 
     CreateActions();
     CreateMenus();
@@ -88,6 +88,10 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     connect(m_panel, &CRcPaneDlg::refreshGraph, this,
             [this](int nFileIndex) { m_view->GraphWindow().RefreshGraph(nFileIndex); });
     connect(m_panel, &CRcPaneDlg::selectDataFile, this, [this](int nFileIndex) { SelectDataFile(nFileIndex); });
+    connect(m_panel, &CRcPaneDlg::statusMessage, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
+    connect(m_panel, &CRcPaneDlg::showMemberInGraph, this, [this](int nFileIndex, int nGJ, int nLine) {
+        m_view->GraphWindow().ShowMember(nFileIndex, nGJ, nLine);
+    });
     connect(&m_view->GraphWindow(), &RcWaveWindowWnd::clicked, this, [this] {
         const int nFileIndex = m_panel->nFileIndex;
         if (nFileIndex >= 0 && nFileIndex < static_cast<int>(m_workspace.DataCenterList.size()))

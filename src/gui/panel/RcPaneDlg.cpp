@@ -2,11 +2,14 @@
 
 #include "app/EditCommands.h"
 #include "evaluation/Evaluation.h"
+#include "panel/DataGrid.h"
+#include "panel/MemberFields.h"
 #include "text/TextCodec.h"
 
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -21,7 +24,8 @@ QString MemberItemText(const St_GJData& member)
 }
 
 CRcPaneDlg::CRcPaneDlg(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
-    : QWidget(parent), m_workspace(workspace), m_prompts(prompts), m_tree(new QTreeWidget(this))
+    : QWidget(parent), m_workspace(workspace), m_prompts(prompts), m_tree(new QTreeWidget(this)),
+      m_grid(new CDataGrid(workspace, prompts, this)), m_fields(new CMemberFields(workspace, prompts, this))
 {
     m_tree->setObjectName(QStringLiteral("memberTree"));
     m_tree->setHeaderHidden(true);
@@ -32,9 +36,32 @@ CRcPaneDlg::CRcPaneDlg(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(135, 206, 250));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     m_tree->setPalette(palette);
+    // The tree above the data grid; the user moves the border between them.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(m_fields);
+    splitter->addWidget(m_tree);
+    splitter->addWidget(m_grid);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(2, 2);
+    storeMemberFields = [this] { m_fields->StoreMemberFields(); };
+    connect(m_fields, &CMemberFields::fillGrid, m_grid, &CDataGrid::FillGrid);
+    connect(m_fields, &CMemberFields::refreshGraph, this, &CRcPaneDlg::refreshGraph);
+    connect(m_fields, &CMemberFields::statusMessage, this, &CRcPaneDlg::statusMessage);
+    connect(m_fields, &CMemberFields::memberTextChanged, this, [this] {
+        if (CGJDataCenterRC* center = Center())
+            UpdateMemberItemText(*center);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_tree);
+    layout->addWidget(splitter);
+    connect(m_grid, &CDataGrid::refreshGraph, this, &CRcPaneDlg::refreshGraph);
+    connect(m_grid, &CDataGrid::selectDataFile, this, &CRcPaneDlg::selectDataFile);
+    connect(m_grid, &CDataGrid::showMemberInGraph, this, &CRcPaneDlg::showMemberInGraph);
+    connect(m_grid, &CDataGrid::selectCurrentItem, this, [this] {
+        if (CGJDataCenterRC* center = Center())
+            SelectCurrentItem(*center);
+    });
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnTreeSelChanged(current); });
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &CRcPaneDlg::OnTreeContextMenu);
@@ -51,6 +78,8 @@ void CRcPaneDlg::Clear()
 {
     const QSignalBlocker blocker(m_tree);
     m_tree->clear();
+    m_grid->Clear();
+    m_fields->Clear();
     nSelGJ = nSelLine = -1;
     bShown = false;
 }
@@ -63,6 +92,7 @@ void CRcPaneDlg::ShowDataCenter(int nFileIndexToShow)
     }
     CGJDataCenterRC& center = *m_workspace.DataCenterList[static_cast<std::size_t>(nFileIndexToShow)];
     EvaluateDataCenter(center);
+    SetCodeTexts(center);
     if (center.nCurGJ < 0) {
         {
             const QSignalBlocker blocker(m_tree);
@@ -71,7 +101,10 @@ void CRcPaneDlg::ShowDataCenter(int nFileIndexToShow)
         center.nCurGJ = 0;
         BuildMemberTree(center, 0);
     }
+    m_grid->FillGrid(center.nCurGJ, center.nCurLine);
     bShown = true;
+    m_fields->bShown = true;
+    m_fields->ShowMember(center.nCurGJ);
 }
 
 void CRcPaneDlg::RebuildMemberTree()
@@ -138,6 +171,8 @@ void CRcPaneDlg::OnTreeSelChanged(QTreeWidgetItem* current)
     }
     nSelGJ = center->nCurGJ = nGJ;
     nSelLine = center->nCurLine = nLine;
+    m_grid->FillGrid(nGJ, nLine);
+    m_fields->ShowMember(nGJ);
     emit refreshGraph(nFileIndex);
 }
 

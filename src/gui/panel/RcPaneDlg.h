@@ -13,9 +13,11 @@ class QTreeWidgetItem;
 
 namespace ferrolens {
 
-// The control panel beside the graph: the tree of the members and their survey lines, and
-// the member commands of its context menu. The member fields and the data grid join it
-// below the tree.
+class CDataGrid;
+class CMemberFields;
+
+// The control panel beside the graph: the member fields, the tree of the members and their
+// survey lines with the member commands of its context menu, and the data grid.
 class CRcPaneDlg : public QWidget {
     Q_OBJECT
 public:
@@ -37,11 +39,13 @@ public:
     void OnAddMember();
 
     QTreeWidget* Tree() const { return m_tree; }
+    CDataGrid& Grid() const { return *m_grid; }
+    CMemberFields& Fields() const { return *m_fields; }
 
     // What adding members runs: the "Add Member" dialog for a target entry; returns the
     // members it appended (empty when cancelled or nothing was added).
     std::function<std::vector<St_GJData>(int nTargetIndex)> runAddMemberDialog;
-    // The member fields into the current member (filled in with the member fields).
+    // The member fields into the current member (tests replace it to watch the calls).
     std::function<void()> storeMemberFields;
 
     int nFileIndex = 0;
@@ -52,6 +56,9 @@ public:
 signals:
     void refreshGraph(int nFileIndex);
     void selectDataFile(int nFileIndex);
+    // The graph is to show a member and line other than the center's current pair.
+    void showMemberInGraph(int nFileIndex, int nGJ, int nLine);
+    void statusMessage(const QString& text);
 
 private:
     void OnTreeSelChanged(QTreeWidgetItem* current);
@@ -61,6 +68,8 @@ private:
     CWorkspace& m_workspace;
     CPrompts& m_prompts;
     QTreeWidget* m_tree;
+    CDataGrid* m_grid;
+    CMemberFields* m_fields;
 };
 
 // The text of a member in lists and trees: its name, or its number when the name is empty.

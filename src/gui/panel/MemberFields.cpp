@@ -1,0 +1,782 @@
+#include "panel/MemberFields.h"
+
+#include "app/EditCommands.h"
+#include "datafile/DataFileLayout.h"
+#include "evaluation/Evaluation.h"
+#include "model/GJCodes.h"
+#include "text/PlainInteger.h"
+#include "text/TextCodec.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace ferrolens {
+namespace {
+
+const QStringList kGJTypeNames = {
+    QStringLiteral("cast-in-place slab"), QStringLiteral("cast-in-place beam"), QStringLiteral("cast-in-place column"),
+    QStringLiteral("cast-in-place wall"), QStringLiteral("precast slab"),       QStringLiteral("precast beam"),
+    QStringLiteral("precast column"),     QStringLiteral("precast wall"),       QStringLiteral("others")};
+
+const QString kPrecastTruss = QStringLiteral("precast truss");
+
+QStringList StrengthItems()
+{
+    QStringList items;
+    for (int n = 5; n <= 100; n += 5)
+        items << QStringLiteral("C%1").arg(n);
+    return items;
+}
+
+QString Shown(const std::string& raw)
+{
+    return QString::fromStdString(DisplayText(raw));
+}
+
+std::string Stored(const QString& text)
+{
+    return Utf8ToGb18030(text.toStdString());
+}
+
+QString IntText(int n)
+{
+    return QString::number(n);
+}
+
+QString FloatText(float f)
+{
+    return QString::asprintf("%.2f", static_cast<double>(f));
+}
+
+void SetComboText(QComboBox* combo, const QString& text)
+{
+    combo->setCurrentIndex(combo->findText(text));
+    combo->setEditText(text);
+}
+
+bool IsMemberNumber(const QString& number)
+{
+    if (number.size() > static_cast<qsizetype>(rbl::kGJNumSize))
+        return false;
+    return std::all_of(number.begin(), number.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+}
+
+QString UpperCaseAscii(const QString& text)
+{
+    QString upper = text;
+    for (QChar& c : upper)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return upper;
+}
+
+}  // namespace
+
+QString StrengthText(int nStrength)
+{
+    // The instrument offers grades up to C105, one more than the list shows.
+    if (nStrength >= 5 && nStrength <= 105 && nStrength % 5 == 0)
+        return QStringLiteral("C%1").arg(nStrength);
+    return QStringLiteral("C30");
+}
+
+QString GJTypeText(int nGJType)
+{
+    if (nGJType >= 0 && nGJType < kGJTypeNames.size())
+        return kGJTypeNames[nGJType];
+    return kGJTypeNames[0];
+}
+
+QString DetectTypeText(int nDetectType)
+{
+    switch (nDetectType) {
+    case DETECT_PROFILE: return QStringLiteral("profile");
+    case DETECT_GRID: return QStringLiteral("Grid");
+    case DETECT_WAVEFORM: return QStringLiteral("Wave");
+    default: return QStringLiteral("ordinary");
+    }
+}
+
+QString PathDeviceText(int nPathDevice)
+{
+    return nPathDevice == 1 ? QStringLiteral("used") : QStringLiteral("unused");
+}
+
+std::optional<int> GJTypeCode(const QString& text)
+{
+    const qsizetype index = kGJTypeNames.indexOf(text);
+    if (index >= 0)
+        return static_cast<int>(index);
+    if (text == QStringLiteral("Others"))
+        return GJ_OTHERS;
+    return std::nullopt;
+}
+
+std::optional<int> DetectTypeCode(const QString& text)
+{
+    if (text == QStringLiteral("ordinary"))
+        return DETECT_ORDINARY;
+    if (text == QStringLiteral("profile ") || text == QStringLiteral("profile"))
+        return DETECT_PROFILE;
+    if (text == QStringLiteral("Grid"))
+        return DETECT_GRID;
+    if (text == QStringLiteral("Wave"))
+        return DETECT_WAVEFORM;
+    return std::nullopt;
+}
+
+std::optional<int> PathDeviceCode(const QString& text)
+{
+    if (text == QStringLiteral("unused"))
+        return 0;
+    if (text == QStringLiteral("used"))
+        return 1;
+    return std::nullopt;
+}
+
+int StrengthCode(const QString& text)
+{
+    QString digits = text;
+    digits.remove(QLatin1Char('C'));
+    return TypedInt16(digits);
+}
+
+void SetCodeTexts(St_GJData& member)
+{
+    member.strStrength = Stored(StrengthText(member.nStrength));
+    member.strGJType = Stored(GJTypeText(member.nGJType));
+    member.strDetectType = Stored(DetectTypeText(member.nDetectType));
+    member.strPathDevice = Stored(PathDeviceText(member.nPathDevice));
+}
+
+void SetCodeTexts(CGJDataCenterRC& center)
+{
+    for (St_GJData& member : center.vecGJData)
+        SetCodeTexts(member);
+}
+
+bool ParseDateText(const QString& text, TimeValues& values)
+{
+    // Positions counted from 0: "YY-MM-DD hh:mm:ss".
+    if (text.size() != 17)
+        return false;
+    const qsizetype dash1 = text.indexOf(QLatin1Char('-'));
+    if (dash1 != 2 || text.indexOf(QLatin1Char('-'), dash1 + 1) != 5)
+        return false;
+    if (text.indexOf(QLatin1Char(' '), 6) != 8)
+        return false;
+    if (text.indexOf(QLatin1Char(':'), 9) != 11 || text.indexOf(QLatin1Char(':'), 12) != 14)
+        return false;
+    for (QChar c : text) {
+        if (c == QLatin1Char('-') || c == QLatin1Char(':') || c == QLatin1Char(' '))
+            continue;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    const qsizetype starts[6] = {0, 3, 6, 9, 12, 15};
+    for (std::size_t i = 0; i < 6; ++i)
+        values[i] = PlainToInt(text.mid(starts[i], 2).toStdString());
+    values[6] = 0;
+    values[7] = 0;
+    return true;
+}
+
+std::int16_t TypedInt16(const QString& text)
+{
+    const int n = PlainToInt(text.toStdString());
+    return static_cast<std::int16_t>(
+        std::clamp(n, static_cast<int>(std::numeric_limits<std::int16_t>::min()),
+                   static_cast<int>(std::numeric_limits<std::int16_t>::max())));
+}
+
+std::string FixedWidthText(const QString& text, std::size_t width)
+{
+    std::string bytes;
+    for (const char32_t c : text.toUcs4()) {
+        if (c == 0)
+            break;
+        const std::string one = Stored(QString::fromUcs4(&c, 1));
+        if (bytes.size() + one.size() > width)
+            break;
+        bytes += one;
+    }
+    bytes.resize(width, '\0');
+    return bytes;
+}
+
+CMemberFields::CMemberFields(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
+    : QScrollArea(parent), m_workspace(workspace), m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("memberFields"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_content = new QWidget;
+    BuildControls();
+    setWidget(m_content);
+    Clear();
+}
+
+QLineEdit* CMemberFields::AddEdit(QWidget* parent, const QString& name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+QComboBox* CMemberFields::AddCombo(QWidget* parent, const QString& name, const QStringList& items)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    // A typed text is a value for the member, not a new entry of the fixed list.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    // Completion must not turn a stored "others" into the list's "Others".
+    if (combo->completer())
+        combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    return combo;
+}
+
+void CMemberFields::OnLeave(QWidget* control, std::function<void()> handler)
+{
+    control->installEventFilter(this);
+    m_leaveHandlers[control] = handler;
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connect(edit, &QLineEdit::returnPressed, this, handler);
+}
+
+bool CMemberFields::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Opening a combo's list or switching to another window is not leaving the field.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            const auto found = m_leaveHandlers.find(watched);
+            if (found != m_leaveHandlers.end())
+                found->second();
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void CMemberFields::BuildControls()
+{
+    auto* layout = new QVBoxLayout(m_content);
+    auto* header = new QFormLayout;
+    layout->addLayout(header);
+
+    m_name = AddEdit(m_content, QStringLiteral("strGJName"));
+    m_number = AddEdit(m_content, QStringLiteral("strGJNum"));
+    m_building = AddEdit(m_content, QStringLiteral("strBuildingNum"));
+    m_unit = AddEdit(m_content, QStringLiteral("strUnitNum"));
+    m_floor = AddEdit(m_content, QStringLiteral("nFloor"));
+    m_position = AddEdit(m_content, QStringLiteral("strPosition"));
+    QStringList typeItems = {QStringLiteral("cast-in-place slab"), QStringLiteral("cast-in-place wall"),
+                             QStringLiteral("cast-in-place beam"), QStringLiteral("cast-in-place column"),
+                             QStringLiteral("precast slab"),       QStringLiteral("precast wall"),
+                             QStringLiteral("precast beam"),       QStringLiteral("precast column"),
+                             kPrecastTruss,                        QStringLiteral("Others")};
+    m_type = AddCombo(m_content, QStringLiteral("strGJType"), typeItems);
+    m_strength = AddCombo(m_content, QStringLiteral("strStrength"), StrengthItems());
+    m_detectType = AddCombo(m_content, QStringLiteral("strDetectType"),
+                            {QStringLiteral("ordinary"), QStringLiteral("profile "), QStringLiteral("Grid"),
+                             QStringLiteral("Wave")});
+    QStringList pathItems = {QStringLiteral("used"), QStringLiteral("unused")};
+    pathItems.sort();
+    m_pathDevice = AddCombo(m_content, QStringLiteral("strPathDevice"), pathItems);
+    m_pourDate = AddEdit(m_content, QStringLiteral("strPourDate"));
+    m_testDate = AddEdit(m_content, QStringLiteral("strTestDate"));
+
+    header->addRow(QStringLiteral("Member Name"), m_name);
+    header->addRow(QStringLiteral("Member Number"), m_number);
+    header->addRow(QStringLiteral("Building Number"), m_building);
+    header->addRow(QStringLiteral("Unit Number"), m_unit);
+    header->addRow(QStringLiteral("Floor"), m_floor);
+    header->addRow(QStringLiteral("Position"), m_position);
+    header->addRow(QStringLiteral("Type"), m_type);
+    header->addRow(QStringLiteral("Design Strength"), m_strength);
+    header->addRow(QStringLiteral("Detection Type"), m_detectType);
+    header->addRow(QStringLiteral("Path Device"), m_pathDevice);
+    header->addRow(QStringLiteral("Pouring Date"), m_pourDate);
+    header->addRow(QStringLiteral("Detection Date"), m_testDate);
+
+    m_x = BuildDirection(QStringLiteral("Information of X direction (mm)"), QStringLiteral("X"));
+    m_y = BuildDirection(QStringLiteral("Information of Y direction (mm)"), QStringLiteral("Y"));
+    layout->addWidget(m_x.group);
+    layout->addWidget(m_y.group);
+    m_apply = new QPushButton(QStringLiteral("Apply"), m_content);
+    m_apply->setObjectName(QStringLiteral("apply"));
+    layout->addWidget(m_apply);
+    layout->addStretch(1);
+
+    auto* int16Validator = new QIntValidator(std::numeric_limits<std::int16_t>::min(),
+                                             std::numeric_limits<std::int16_t>::max(), this);
+    for (QLineEdit* edit : {m_floor, m_x.space, m_x.thickness, m_x.diameter, m_y.space, m_y.thickness, m_y.diameter})
+        edit->setValidator(int16Validator);
+
+    const auto text = [this](QLineEdit* edit, std::string St_GJData::*field, std::size_t width, const QString& what) {
+        OnLeave(edit, [this, edit, field, width, what] {
+            EditMember(what, EAfter::Nothing, [this, edit, field, width](St_GJData& m) { StoreText(edit, m.*field, width); });
+        });
+    };
+    OnLeave(m_name, [this] {
+        EditMember(QStringLiteral("Member name"), EAfter::MemberText, [this](St_GJData& m) { StoreName(m); });
+    });
+    OnLeave(m_number, [this] {
+        EditMember(QStringLiteral("Member number"), EAfter::MemberText, [this](St_GJData& m) { StoreNumber(m); });
+    });
+    text(m_building, &St_GJData::strBuildingNum, rbl::kBuildingNumSize, QStringLiteral("Building number"));
+    text(m_unit, &St_GJData::strUnitNum, rbl::kUnitNumSize, QStringLiteral("Unit number"));
+    text(m_position, &St_GJData::strPosition, rbl::kPositionSize, QStringLiteral("Position"));
+    OnLeave(m_floor, [this] {
+        EditMember(QStringLiteral("Floor"), EAfter::Nothing, [this](St_GJData& m) { StoreInt(m_floor, m.nFloor); });
+    });
+    OnLeave(m_pourDate, [this] {
+        EditMember(QStringLiteral("Pouring date"), EAfter::Nothing,
+                   [this](St_GJData& m) { StoreDate(m_pourDate, m.strPourDate, m.nPourTime); });
+    });
+    OnLeave(m_testDate, [this] {
+        EditMember(QStringLiteral("Detection date"), EAfter::Nothing,
+                   [this](St_GJData& m) { StoreDate(m_testDate, m.strTestDate, m.nTestTime); });
+    });
+    const auto typeHandler = [this] {
+        EditMember(QStringLiteral("Member type"), EAfter::Reevaluate, [this](St_GJData& m) { StoreGJType(m); });
+    };
+    OnLeave(m_type, typeHandler);
+    connect(m_type, &QComboBox::activated, this, typeHandler);
+    const auto strengthHandler = [this] {
+        EditMember(QStringLiteral("Design strength"), EAfter::Nothing, [this](St_GJData& m) { StoreStrength(m); });
+    };
+    OnLeave(m_strength, strengthHandler);
+    connect(m_strength, &QComboBox::activated, this, strengthHandler);
+    OnLeave(m_pathDevice, [this] {
+        EditMember(QStringLiteral("Path device"), EAfter::Nothing, [this](St_GJData& m) { StorePathDevice(m); });
+    });
+    const auto design = [this](QLineEdit* edit, St_GJResult St_GJData::*result, std::int16_t St_GJResult::*field,
+                               EAfter after, const QString& what) {
+        OnLeave(edit, [this, edit, result, field, after, what] {
+            EditMember(what, after, [this, edit, result, field](St_GJData& m) { StoreInt(edit, (m.*result).*field); });
+        });
+    };
+    design(m_x.space, &St_GJData::stResultX, &St_GJResult::nDesignSpace, EAfter::Nothing,
+           QStringLiteral("X design spacing"));
+    design(m_x.thickness, &St_GJData::stResultX, &St_GJResult::nDesignThickness, EAfter::Reevaluate,
+           QStringLiteral("X design thickness"));
+    design(m_x.diameter, &St_GJData::stResultX, &St_GJResult::nDesignDiameter, EAfter::Nothing,
+           QStringLiteral("X design diameter"));
+    design(m_y.space, &St_GJData::stResultY, &St_GJResult::nDesignSpace, EAfter::Nothing,
+           QStringLiteral("Y design spacing"));
+    design(m_y.thickness, &St_GJData::stResultY, &St_GJResult::nDesignThickness, EAfter::Reevaluate,
+           QStringLiteral("Y design thickness"));
+    design(m_y.diameter, &St_GJData::stResultY, &St_GJResult::nDesignDiameter, EAfter::Nothing,
+           QStringLiteral("Y design diameter"));
+    connect(m_apply, &QPushButton::clicked, this, &CMemberFields::OnApply);
+}
+
+CMemberFields::St_DirectionControls CMemberFields::BuildDirection(const QString& title, const QString& suffix)
+{
+    St_DirectionControls c;
+    c.group = new QGroupBox(title, m_content);
+    c.group->setObjectName(QStringLiteral("group") + suffix);
+    auto* form = new QFormLayout(c.group);
+    const auto row = [&](const QString& label, const QString& name) {
+        QLineEdit* edit = AddEdit(c.group, name + suffix);
+        form->addRow(label, edit);
+        return edit;
+    };
+    c.space = row(QStringLiteral("Space"), QStringLiteral("nDesignSpace"));
+    c.thickness = row(QStringLiteral("Design Thickness"), QStringLiteral("nDesignThickness"));
+    c.diameter = row(QStringLiteral("Design Diameter"), QStringLiteral("nDesignDiameter"));
+    c.dots = row(QStringLiteral("Dots Number"), QStringLiteral("nDots"));
+    c.maxThickness = row(QStringLiteral("Maximum Thickness"), QStringLiteral("nMaxThickness"));
+    c.minThickness = row(QStringLiteral("Minimum Thickness"), QStringLiteral("nMinThickness"));
+    c.maxDiameter = row(QStringLiteral("Max Diameter"), QStringLiteral("nMaxDiameter"));
+    c.minDiameter = row(QStringLiteral("Min Diameter"), QStringLiteral("nMinDiameter"));
+    c.avgThickness = row(QStringLiteral("Average Thickness"), QStringLiteral("fAvgThickness"));
+    c.stdThickness = row(QStringLiteral("Standard deviation of thickness"), QStringLiteral("fStdThickness"));
+    c.totalDiameter = row(QStringLiteral("Total Diameter"), QStringLiteral("nTotalDiameter"));
+    c.diameterNum = row(QStringLiteral("Diameter Number"), QStringLiteral("nDiameterNum"));
+    c.qualifiedDots = row(QStringLiteral("Qualified Dots"), QStringLiteral("nQualifiedDots"));
+    c.avgSpace = row(QStringLiteral("Average Space"), QStringLiteral("fAvgSpace"));
+    c.rebarNum = row(QStringLiteral("Number of rebars"), QStringLiteral("nRebarNum"));
+    c.nc = row(QStringLiteral("NC"), QStringLiteral("strNC"));
+    return c;
+}
+
+CGJDataCenterRC* CMemberFields::Center()
+{
+    if (nFileIndex < 0 || nFileIndex >= static_cast<int>(m_workspace.DataCenterList.size()))
+        return nullptr;
+    return m_workspace.DataCenterList[static_cast<std::size_t>(nFileIndex)];
+}
+
+int CMemberFields::CurrentIndex()
+{
+    CGJDataCenterRC* center = Center();
+    return center ? std::max(center->nCurGJ, 0) : -1;
+}
+
+St_GJData* CMemberFields::CurrentMember()
+{
+    CGJDataCenterRC* center = Center();
+    const int nGJ = CurrentIndex();
+    if (!center || nGJ < 0 || nGJ >= static_cast<int>(center->vecGJData.size()))
+        return nullptr;
+    return &center->vecGJData[static_cast<std::size_t>(nGJ)];
+}
+
+void CMemberFields::Clear()
+{
+    bShown = false;
+    for (QLineEdit* edit : m_content->findChildren<QLineEdit*>())
+        edit->clear();
+    for (QComboBox* combo : m_content->findChildren<QComboBox*>())
+        SetComboText(combo, QString());
+    m_content->setEnabled(false);
+}
+
+void CMemberFields::ShowMember(int nGJ)
+{
+    CGJDataCenterRC* center = Center();
+    if (!center || nGJ < 0 || nGJ >= static_cast<int>(center->vecGJData.size())) {
+        Clear();
+        return;
+    }
+    const St_GJData& member = center->vecGJData[static_cast<std::size_t>(nGJ)];
+    const bool bWasBusy = m_bBusy;
+    m_bBusy = true;  // filling and disabling move the focus; nothing is stored meanwhile
+    m_content->setEnabled(true);
+    QString name = Shown(member.strGJName);
+    if (name.isEmpty())
+        name = Shown(member.strGJNum);
+    m_name->setText(name);
+    m_number->setText(Shown(member.strGJNum));
+    m_building->setText(Shown(member.strBuildingNum));
+    m_unit->setText(Shown(member.strUnitNum));
+    m_floor->setText(IntText(member.nFloor));
+    m_position->setText(Shown(member.strPosition));
+    SetComboText(m_type, Shown(member.strGJType));
+    SetComboText(m_strength, Shown(member.strStrength));
+    SetComboText(m_detectType, Shown(member.strDetectType));
+    SetComboText(m_pathDevice, Shown(member.strPathDevice));
+    m_pourDate->setText(Shown(member.strPourDate));
+    m_testDate->setText(Shown(member.strTestDate));
+    m_x.space->setText(IntText(member.stResultX.nDesignSpace));
+    m_x.thickness->setText(IntText(member.stResultX.nDesignThickness));
+    m_x.diameter->setText(IntText(member.stResultX.nDesignDiameter));
+    m_y.space->setText(IntText(member.stResultY.nDesignSpace));
+    m_y.thickness->setText(IntText(member.stResultY.nDesignThickness));
+    m_y.diameter->setText(IntText(member.stResultY.nDesignDiameter));
+    ShowResults(member);
+    EnableControls(member);
+    m_bBusy = bWasBusy;
+    bShown = true;
+}
+
+void CMemberFields::ShowDirection(const St_DirectionControls& c, const St_GJResult& result, std::size_t nDots)
+{
+    c.dots->setText(IntText(static_cast<int>(nDots)));
+    c.maxThickness->setText(IntText(result.nMaxThickness));
+    c.minThickness->setText(IntText(result.nMinThickness));
+    c.maxDiameter->setText(IntText(result.nMaxDiameter));
+    c.minDiameter->setText(IntText(result.nMinDiameter));
+    c.avgThickness->setText(FloatText(result.fAvgThickness));
+    c.stdThickness->setText(FloatText(result.fStdThickness));
+    c.totalDiameter->setText(IntText(result.nTotalDiameter));
+    c.diameterNum->setText(IntText(result.nDiameterNum));
+    c.qualifiedDots->setText(IntText(result.nQualifiedDots));
+    c.avgSpace->setText(FloatText(result.fAvgSpace));
+    c.rebarNum->setText(IntText(result.nRebarNum));
+    c.nc->setText(Shown(result.strNC));
+}
+
+void CMemberFields::ShowResults(const St_GJData& member)
+{
+    ShowDirection(m_x, member.stResultX, member.vecXPoints.size());
+    ShowDirection(m_y, member.stResultY, member.vecYPoints.size());
+}
+
+void CMemberFields::EnableControls(const St_GJData& member)
+{
+    for (QWidget* control : m_content->findChildren<QWidget*>())
+        control->setEnabled(true);
+    const auto direction = [](const St_DirectionControls& c, const St_GJResult& result) {
+        for (QLineEdit* edit : {c.dots, c.maxThickness, c.minThickness, c.maxDiameter, c.minDiameter, c.avgThickness,
+                                c.stdThickness, c.totalDiameter, c.diameterNum, c.qualifiedDots, c.avgSpace,
+                                c.rebarNum, c.nc})
+            edit->setEnabled(false);
+        // Design values of a direction that was not surveyed have nothing to act on.
+        const bool bSurveyed = result.nRecordDots > 0;
+        for (QLineEdit* edit : {c.space, c.thickness, c.diameter})
+            edit->setEnabled(bSurveyed);
+    };
+    direction(m_x, member.stResultX);
+    direction(m_y, member.stResultY);
+    m_detectType->setEnabled(false);
+}
+
+void CMemberFields::Reevaluate(CGJDataCenterRC& center, int nGJ)
+{
+    St_GJData& member = center.vecGJData[static_cast<std::size_t>(nGJ)];
+    CalcDeviation(member);
+    CalcQualifiedDots(center, member);
+    // The statistics of one member depend on nothing else, and only this member is recorded
+    // for undo, so the others are left alone.
+    CalcStatistics(member);
+    BuildDirectionPoints(center, nGJ);
+}
+
+void CMemberFields::EditMember(const QString& what, EAfter after, const std::function<void(St_GJData&)>& store)
+{
+    if (!bShown || m_bBusy)
+        return;
+    CGJDataCenterRC* center = Center();
+    St_GJData* member = CurrentMember();
+    if (!center || !member)
+        return;
+    m_bBusy = true;
+    const int nGJ = CurrentIndex();
+    St_GJData before = *member;
+    const std::string strNameBefore = DisplayText(member->strGJName);
+    const std::string strNumBefore = DisplayText(member->strGJNum);
+    store(*member);
+    const bool bChanged = !(*member == before);
+    if (bChanged) {
+        if (after == EAfter::Reevaluate)
+            Reevaluate(*center, nGJ);
+        RecordMemberEdit(m_workspace, nFileIndex, nGJ, std::move(before), what);
+        m_workspace.MarkModified();
+        ShowResults(*member);
+        if (after != EAfter::Nothing) {
+            if (after == EAfter::MemberText &&
+                (DisplayText(member->strGJName) != strNameBefore || DisplayText(member->strGJNum) != strNumBefore))
+                emit memberTextChanged();
+            emit fillGrid(center->nCurGJ, center->nCurLine);
+            emit refreshGraph(nFileIndex);
+        }
+    }
+    m_bBusy = false;
+}
+
+void CMemberFields::StoreName(St_GJData& member)
+{
+    const QString text = m_name->text();
+    // An unnamed member shows its number here; leaving that as it is names nothing.
+    if (DisplayText(member.strGJName).empty() && text == Shown(member.strGJNum))
+        return;
+    StoreText(m_name, member.strGJName, rbl::kGJNameSize);
+}
+
+void CMemberFields::StoreNumber(St_GJData& member)
+{
+    const QString number = UpperCaseAscii(m_number->text());
+    if (number == Shown(member.strGJNum)) {
+        m_number->setText(number);
+        return;
+    }
+    if (!IsMemberNumber(number)) {
+        m_prompts.Message(kInvalidMemberNumber, kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
+        m_number->setText(Shown(member.strGJNum));
+        return;
+    }
+    member.strGJNum = number.toStdString();
+    m_number->setText(number);
+}
+
+void CMemberFields::StoreText(QLineEdit* edit, std::string& field, std::size_t width)
+{
+    if (edit->text() == Shown(field))
+        return;
+    field = FixedWidthText(edit->text(), width);
+}
+
+void CMemberFields::StoreInt(QLineEdit* edit, std::int16_t& field)
+{
+    field = TypedInt16(edit->text());
+    edit->setText(IntText(field));
+}
+
+void CMemberFields::StoreDate(QLineEdit* edit, std::string& text, TimeValues& values)
+{
+    const QString typed = edit->text();
+    // A date left as it was keeps its values, even one the file holds in another form.
+    if (typed == Shown(text))
+        return;
+    text = Stored(typed);
+    if (!ParseDateText(typed, values)) {
+        values.fill(0);
+        m_prompts.Message(kIncorrectTiming, kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
+    }
+}
+
+void CMemberFields::StoreGJType(St_GJData& member)
+{
+    const QString text = m_type->currentText();
+    if (text == Shown(member.strGJType))
+        return;
+    const std::optional<int> code = GJTypeCode(text);
+    if (!code) {
+        // A type without a code in the data file (or a text no type has) would be lost on
+        // saving: the member keeps its type.
+        const QString stored = Shown(member.strGJType);
+        SetComboText(m_type, stored);
+        emit statusMessage(text == kPrecastTruss
+                               ? QStringLiteral("\"precast truss\" has no type code in the data file; the member stays \"%1\".").arg(stored)
+                               : QStringLiteral("\"%1\" is not a member type; the member stays \"%2\".").arg(text, stored));
+        return;
+    }
+    member.strGJType = Stored(text);
+    member.nGJType = static_cast<std::int16_t>(*code);
+}
+
+void CMemberFields::StoreStrength(St_GJData& member)
+{
+    const QString text = m_strength->currentText();
+    if (text == Shown(member.strStrength))
+        return;
+    member.strStrength = Stored(text);
+    member.nStrength = static_cast<std::int16_t>(StrengthCode(text));
+}
+
+void CMemberFields::StoreDetectType(St_GJData& member)
+{
+    const QString text = m_detectType->currentText();
+    if (text == Shown(member.strDetectType))
+        return;
+    const std::optional<int> code = DetectTypeCode(text);
+    if (!code) {
+        SetComboText(m_detectType, Shown(member.strDetectType));
+        return;
+    }
+    member.strDetectType = Stored(text);
+    member.nDetectType = static_cast<std::int16_t>(*code);
+}
+
+void CMemberFields::StorePathDevice(St_GJData& member)
+{
+    const QString text = m_pathDevice->currentText();
+    if (text == Shown(member.strPathDevice))
+        return;
+    const std::optional<int> code = PathDeviceCode(text);
+    if (!code) {
+        const QString stored = Shown(member.strPathDevice);
+        SetComboText(m_pathDevice, stored);
+        emit statusMessage(QStringLiteral("\"%1\" is not a path device setting; it stays \"%2\".").arg(text, stored));
+        return;
+    }
+    member.strPathDevice = Stored(text);
+    member.nPathDevice = static_cast<std::int16_t>(*code);
+}
+
+void CMemberFields::StoreDesign(St_GJData& member)
+{
+    StoreInt(m_x.space, member.stResultX.nDesignSpace);
+    StoreInt(m_x.thickness, member.stResultX.nDesignThickness);
+    StoreInt(m_x.diameter, member.stResultX.nDesignDiameter);
+    StoreInt(m_y.space, member.stResultY.nDesignSpace);
+    StoreInt(m_y.thickness, member.stResultY.nDesignThickness);
+    StoreInt(m_y.diameter, member.stResultY.nDesignDiameter);
+}
+
+void CMemberFields::StoreAll(St_GJData& member, bool bWithDetectType)
+{
+    StoreName(member);
+    StoreNumber(member);
+    StoreGJType(member);
+    StoreDate(m_pourDate, member.strPourDate, member.nPourTime);
+    StoreText(m_position, member.strPosition, rbl::kPositionSize);
+    StoreDate(m_testDate, member.strTestDate, member.nTestTime);
+    StoreText(m_building, member.strBuildingNum, rbl::kBuildingNumSize);
+    StoreStrength(member);
+    StoreText(m_unit, member.strUnitNum, rbl::kUnitNumSize);
+    StoreInt(m_floor, member.nFloor);
+    if (bWithDetectType)
+        StoreDetectType(member);
+    StorePathDevice(member);
+    StoreDesign(member);
+}
+
+void CMemberFields::StoreMemberFields()
+{
+    if (!bShown || m_bBusy)
+        return;
+    CGJDataCenterRC* center = Center();
+    St_GJData* member = CurrentMember();
+    if (!center || !member)
+        return;
+    m_bBusy = true;
+    const int nGJ = CurrentIndex();
+    St_GJData before = *member;
+    StoreAll(*member, false);
+    const bool bTextChanged = DisplayText(member->strGJName) != DisplayText(before.strGJName) ||
+                              DisplayText(member->strGJNum) != DisplayText(before.strGJNum);
+    // A changed window or design thickness moves every deviation, and the direction lists
+    // carry copies of the dots: bring them along as the field's own handler would have.
+    if (member->nGJType != before.nGJType ||
+        member->stResultX.nDesignThickness != before.stResultX.nDesignThickness ||
+        member->stResultY.nDesignThickness != before.stResultY.nDesignThickness) {
+        Reevaluate(*center, nGJ);
+    } else {
+        CalcDeviation(*member);
+        CalcQualifiedDots(*center, *member);
+    }
+    if (!(*member == before)) {
+        RecordMemberEdit(m_workspace, nFileIndex, nGJ, std::move(before), QStringLiteral("Member fields"));
+        m_workspace.MarkModified();
+        ShowResults(*member);
+        if (bTextChanged)
+            emit memberTextChanged();
+    }
+    m_bBusy = false;
+}
+
+void CMemberFields::OnApply()
+{
+    if (!m_workspace.bProjectOpen) {
+        m_prompts.Message(kOpenProjectFile, kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
+        return;
+    }
+    if (!bShown || m_bBusy)
+        return;
+    CGJDataCenterRC* center = Center();
+    St_GJData* member = CurrentMember();
+    if (!center || !member)
+        return;
+    m_bBusy = true;
+    const int nGJ = CurrentIndex();
+    St_GJData before = *member;
+    StoreAll(*member, true);
+    const bool bTextChanged = DisplayText(member->strGJName) != DisplayText(before.strGJName) ||
+                              DisplayText(member->strGJNum) != DisplayText(before.strGJNum);
+    TrimTailPoints(*member);
+    CalcDeviation(*member);
+    CalcQualifiedDots(*center, *member);
+    BuildDirectionPoints(*center, nGJ);
+    CalcStatistics(*member);
+    if (!(*member == before)) {
+        RecordMemberEdit(m_workspace, nFileIndex, nGJ, std::move(before), QStringLiteral("Apply"));
+        m_workspace.MarkModified();
+        if (bTextChanged)
+            emit memberTextChanged();
+    }
+    ShowResults(*member);
+    m_bBusy = false;
+    emit fillGrid(center->nCurGJ, center->nCurLine);
+    emit refreshGraph(nFileIndex);
+}
+
+}  // namespace ferrolens
