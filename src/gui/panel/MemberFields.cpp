@@ -710,6 +710,16 @@ void CMemberFields::StoreAll(St_GJData& member, bool bWithDetectType)
     StoreDesign(member);
 }
 
+namespace {
+
+// The tree shows the name, or the number when the name is empty.
+bool TreeTextDiffers(const St_GJData& a, const St_GJData& b)
+{
+    return DisplayText(a.strGJName) != DisplayText(b.strGJName) || DisplayText(a.strGJNum) != DisplayText(b.strGJNum);
+}
+
+}  // namespace
+
 void CMemberFields::StoreMemberFields()
 {
     if (!bShown || m_bBusy)
@@ -722,8 +732,7 @@ void CMemberFields::StoreMemberFields()
     const int nGJ = CurrentIndex();
     St_GJData before = *member;
     StoreAll(*member, false);
-    const bool bTextChanged = DisplayText(member->strGJName) != DisplayText(before.strGJName) ||
-                              DisplayText(member->strGJNum) != DisplayText(before.strGJNum);
+    const bool bTextChanged = TreeTextDiffers(*member, before);
     // A changed window or design thickness moves every deviation, and the direction lists
     // carry copies of the dots: bring them along as the field's own handler would have.
     if (member->nGJType != before.nGJType ||
@@ -760,8 +769,7 @@ void CMemberFields::OnApply()
     const int nGJ = CurrentIndex();
     St_GJData before = *member;
     StoreAll(*member, true);
-    const bool bTextChanged = DisplayText(member->strGJName) != DisplayText(before.strGJName) ||
-                              DisplayText(member->strGJNum) != DisplayText(before.strGJNum);
+    const bool bTextChanged = TreeTextDiffers(*member, before);
     TrimTailPoints(*member);
     CalcDeviation(*member);
     CalcQualifiedDots(*center, *member);
