@@ -166,9 +166,10 @@ void CMainFrame::CreateActions()
     connect(controlPanel, &QAction::triggered, this, [this](bool) {
         m_foldersPane->setVisible(!m_foldersPane->isVisible());
     });
-    connect(m_foldersPane, &QDockWidget::visibilityChanged, controlPanel, [this, controlPanel] {
-        controlPanel->setChecked(!m_foldersPane->isHidden());
-    });
+    // The pane also reports while the window is being destroyed: the handler uses nothing of it.
+    CFolderBar* pane = m_foldersPane;
+    connect(pane, &QDockWidget::visibilityChanged, controlPanel,
+            [pane, controlPanel] { controlPanel->setChecked(!pane->isHidden()); });
 
     QAction* bitmap = make("actionGenerateBitmap", QStringLiteral("Generate &Bitmap"),
                            ThemedIcon("image-x-generic", QStyle::SP_DesktopIcon));
