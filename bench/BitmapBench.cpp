@@ -1,5 +1,6 @@
 // Bitmap export of a 200-member job: drawing and encoding apart from writing the files.
 
+#include "GuiBenchSupport.h"
 #include "LargeDataFile.h"
 
 #include "cli/DemoJobs.h"
@@ -8,7 +9,6 @@
 #include "output/MemberBitmap.h"
 #include "render/QtRasterImage.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -90,13 +90,5 @@ BENCHMARK(BM_WriteBitmapFiles)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // Fonts need a GUI application; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ferrolens::bench::RunBenchmarksWithQt(argc, argv);
 }

@@ -2,6 +2,7 @@
 // the whole member, and one thickness edit through the grid with the evaluation and the graph
 // drawn anew.
 
+#include "GuiBenchSupport.h"
 #include "LargeDataFile.h"
 
 #include "app/FerrolensView.h"
@@ -14,7 +15,6 @@
 #include "panel/RcPaneDlg.h"
 #include "settings/SettingsIo.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -28,30 +28,12 @@ using namespace ferrolens;
 
 namespace {
 
-class CQuietPrompts : public CPrompts {
-public:
-    EPromptAnswer Message(const QString&, const QString&, EPromptButtons, EPromptIcon, EPromptAnswer answer) override
-    {
-        return answer;
-    }
-    QStringList OpenFiles(const QString&, const QString&, bool) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, bool) override { return {}; }
-    QString ChooseFolder(const QString&) override { return {}; }
-};
-
-std::unique_ptr<CSettingsStore> Defaults()
-{
-    auto settings = std::make_unique<CMemorySettings>();
-    WriteDefaultSettings(*settings);
-    return settings;
-}
-
 // The main window showing one large member as opened from a file, in the member view.
 struct St_Window {
     std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("ferrolens-grid-bench-" + std::to_string(::getpid()) + ".rbl");
-    CWorkspace workspace{Defaults()};
-    CQuietPrompts prompts;
+    CWorkspace workspace{bench::MakeDefaultSettings()};
+    bench::CQuietPrompts prompts;
     CMainFrame frame{workspace, prompts};
 
     St_Window()
@@ -106,12 +88,5 @@ BENCHMARK(BM_EditThicknessAndRedraw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ferrolens::bench::RunBenchmarksWithQt(argc, argv);
 }

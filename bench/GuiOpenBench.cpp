@@ -1,6 +1,7 @@
 // Opening six 200-member files in the main window and showing the first member; switching
 // members in the tree.
 
+#include "GuiBenchSupport.h"
 #include "LargeDataFile.h"
 
 #include "app/FerrolensView.h"
@@ -11,7 +12,6 @@
 #include "panel/RcPaneDlg.h"
 #include "settings/SettingsIo.h"
 
-#include <QApplication>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -28,18 +28,6 @@ namespace {
 
 constexpr std::size_t kMembersPerFile = 200;
 constexpr int kFiles = 6;
-
-// Nothing is asked while files are opened from a list; answer what might come as a user would.
-class CQuietPrompts : public CPrompts {
-public:
-    EPromptAnswer Message(const QString&, const QString&, EPromptButtons, EPromptIcon, EPromptAnswer answer) override
-    {
-        return answer;
-    }
-    QStringList OpenFiles(const QString&, const QString&, bool) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, bool) override { return {}; }
-    QString ChooseFolder(const QString&) override { return {}; }
-};
 
 struct St_Fixture {
     std::filesystem::path folder =
@@ -63,18 +51,11 @@ const St_Fixture& Fixture()
     return fixture;
 }
 
-std::unique_ptr<CSettingsStore> Defaults()
-{
-    auto settings = std::make_unique<CMemorySettings>();
-    WriteDefaultSettings(*settings);
-    return settings;
-}
-
 void BM_OpenSixFilesAndShowFirstMember(benchmark::State& state)
 {
     const St_Fixture& fixture = Fixture();
-    CWorkspace workspace(Defaults());
-    CQuietPrompts prompts;
+    CWorkspace workspace(bench::MakeDefaultSettings());
+    bench::CQuietPrompts prompts;
     CMainFrame frame(workspace, prompts);
     frame.resize(1280, 800);
     frame.show();
@@ -89,8 +70,8 @@ void BM_OpenSixFilesAndShowFirstMember(benchmark::State& state)
 void BM_SwitchMemberInTree(benchmark::State& state)
 {
     const St_Fixture& fixture = Fixture();
-    CWorkspace workspace(Defaults());
-    CQuietPrompts prompts;
+    CWorkspace workspace(bench::MakeDefaultSettings());
+    bench::CQuietPrompts prompts;
     CMainFrame frame(workspace, prompts);
     frame.resize(1280, 800);
     frame.show();
@@ -111,12 +92,5 @@ BENCHMARK(BM_SwitchMemberInTree)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ferrolens::bench::RunBenchmarksWithQt(argc, argv);
 }
