@@ -1,10 +1,9 @@
 #include "cli/BitmapsCommand.h"
 
 #include "cli/CliContext.h"
+#include "cli/OffscreenGui.h"
 #include "output/BitmapExport.h"
 #include "render/QtRasterImage.h"
-
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <iostream>
@@ -12,19 +11,6 @@
 
 namespace ferrolens::cli {
 namespace {
-
-// Fonts need a GUI application object; without a display it runs on the offscreen platform.
-std::unique_ptr<QGuiApplication> MakeGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ferrolens-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 bool SetTypeFlags(CGJDataCenterRC& center, const std::vector<std::string>& types)
 {

@@ -1,10 +1,11 @@
-// ferrolens-cli: headless use of Ferrolens — dumps, exports and the demo jobs.
+// ferrolens-cli: headless use of Ferrolens — dumps, exports, printouts and the demo jobs.
 #include "cli/BitmapsCommand.h"
 #include "cli/CliContext.h"
 #include "cli/DemoJobs.h"
 #include "cli/DotsCsv.h"
 #include "cli/InfoTable.h"
 #include "cli/JsonExport.h"
+#include "cli/PrintCommand.h"
 #include "datafile/SerializeDataFile.h"
 
 #include <CLI/CLI.hpp>
@@ -90,6 +91,14 @@ int RunBitmaps(const Options& options)
     return cli::RunBitmapExport(*center, options.output, options.member, options.types);
 }
 
+int RunPrint(const Options& options)
+{
+    auto center = Load(options);
+    if (!center)
+        return cli::kExitFailed;
+    return cli::RunPrintToPdf(*center, options.output, options.member);
+}
+
 int RunSample(const Options& options)
 {
     auto center = cli::BuildDemoJob(options.job);
@@ -139,6 +148,12 @@ int main(int argc, char** argv)
     bitmaps->add_option("--member", options.member, "only this member (1 = the first)");
     bitmaps->add_option("--types", options.types, "detection types to export: ordinary,profile,grid,wave (default: all)")
         ->delimiter(',');
+    auto* print = app.add_subcommand(
+        "print", "every page of the print job (diagrams, summary table, data pages, as the print settings choose) "
+                 "as a PDF file");
+    addFiles(print);
+    print->add_option("-o,--output", options.output, "output .pdf file")->required();
+    print->add_option("--member", options.member, "only this member (1 = the first), as \"current member\" prints");
     auto* sample = app.add_subcommand("sample", "write a bundled demo job");
     sample->add_option("-o,--output", options.output, "output .rbl file")->required();
     std::string jobHelp = "demo job:";
@@ -170,6 +185,8 @@ int main(int argc, char** argv)
             return RunSave(options);
         if (bitmaps->parsed())
             return RunBitmaps(options);
+        if (print->parsed())
+            return RunPrint(options);
         if (sample->parsed())
             return RunSample(options);
     } catch (const std::exception& e) {

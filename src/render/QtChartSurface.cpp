@@ -164,4 +164,10 @@ St_Size CQtChartSurface::TextExtent(std::string_view text)
     return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 
+int CQtChartSurface::TextLineHeight()
+{
+    const QFontMetrics metrics(m_qfont, m_painter.device());
+    return metrics.height() + metrics.leading();
+}
+
 }  // namespace ferrolens

@@ -28,6 +28,7 @@ public:
     void TextAt(int x, int y, std::string_view text) override;
     void DrawTextCentredInCell(std::string_view text, const St_Rect& cell) override;
     St_Size TextExtent(std::string_view text) override;
+    int TextLineHeight() override;
 
 private:
     void ApplyPen();

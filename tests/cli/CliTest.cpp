@@ -255,6 +255,74 @@ TEST_F(CliTest, BitmapsGoIntoTheFolderNamedAfterTheDataFile)
     EXPECT_EQ(Cli("bitmaps " + sample + " -o x --member 99").nExit, 2);
 }
 
+// The pages of a PDF file and the size of its first one, in points.
+struct St_PdfPages {
+    int nPages = 0;
+    double fWidth = 0;
+    double fHeight = 0;
+};
+
+St_PdfPages PdfPages(const std::string& pdf)
+{
+    St_PdfPages pages;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        pages.nPages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    const std::size_t box = pdf.find("/MediaBox [");
+    if (box != std::string::npos)
+        std::sscanf(pdf.c_str() + box, "/MediaBox [0 0 %lf %lf", &pages.fWidth, &pages.fHeight);
+    return pages;
+}
+
+TEST_F(CliTest, PrintWritesEveryPageAsPdfOnTheSettingsSheet)
+{
+    const std::string sample = Quoted(kSamples / "demo-job.rbl");
+    CliRun run = Cli("print " + sample + " -o job.pdf");
+    ASSERT_EQ(run.nExit, 0) << run.err;
+    const std::string pdf = ReadFile(m_dir / "job.pdf");
+    ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    const St_PdfPages portrait = PdfPages(pdf);
+    EXPECT_EQ(run.out, std::to_string(portrait.nPages) + " pages written to job.pdf\n");
+    // The demo job's 9 members one per diagram page, then a table page and data pages.
+    EXPECT_GE(portrait.nPages, 11);
+    EXPECT_NEAR(portrait.fWidth, 595, 1);  // A4 upright
+    EXPECT_NEAR(portrait.fHeight, 842, 1);
+
+    // Landscape settings turn the sheet. Two diagrams a page and nothing else: 5 Ordinary
+    // members on 3 pages, the Profile, the Grid and the two Waveform members on one each.
+    WriteFile(m_dir / "RCCONFIG.ini", "[PrintSet]\nbAllGJ=true\nbNormalTest=true\nbProfileTest=true\n"
+                                      "bGridTest=true\nbFineTest=true\nbImage=true\nnGJNumPerPage=2\nnPageWidth=297\n"
+                                      "nPageHigh=210\nbHengXiang=true\nstrTitleFont=Arial\nnTitleFontSize=10\nstrTitleInfo=Member Name\n");
+    run = Cli("print " + sample + " -o wide.pdf");
+    ASSERT_EQ(run.nExit, 0) << run.err;
+    const St_PdfPages landscape = PdfPages(ReadFile(m_dir / "wide.pdf"));
+    EXPECT_EQ(landscape.nPages, 6);
+    EXPECT_NEAR(landscape.fWidth, 842, 1);
+    EXPECT_NEAR(landscape.fHeight, 595, 1);
+
+    // One member alone: its diagram, its table page and its data.
+    fs::remove(m_dir / "RCCONFIG.ini");
+    run = Cli("print " + sample + " --member 2 -o one.pdf");
+    ASSERT_EQ(run.nExit, 0) << run.err;
+    EXPECT_EQ(PdfPages(ReadFile(m_dir / "one.pdf")).nPages, 3);
+    EXPECT_EQ(Cli("print " + sample + " --member 0 -o x.pdf").nExit, 2);
+}
+
+TEST_F(CliTest, PrintFailuresLeaveNoFileBehind)
+{
+    const std::string sample = Quoted(kSamples / "demo-job.rbl");
+    CliRun run = Cli("print " + sample + " -o no/such/folder/out.pdf");
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.err.find("out.pdf"), std::string::npos);
+
+    // A sheet of no size cannot be laid out; an existing file stays as it was.
+    WriteFile(m_dir / "old.pdf", "old");
+    WriteFile(m_dir / "RCCONFIG.ini", "[PrintSet]\nbImage=true\nbAllGJ=true\nbNormalTest=true\nnPageWidth=0\nnPageHigh=297\n");
+    run = Cli("print " + sample + " -o old.pdf");
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.err.find("page size"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(m_dir / "old.pdf"), "old");
+}
+
 TEST_F(CliTest, InfoListsEveryMember)
 {
     const CliRun run = Cli("info " + Quoted(kSamples / "demo-job.rbl") + " " + Quoted(kSamples / "precast-yard.rbl"));

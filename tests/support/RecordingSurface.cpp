@@ -154,6 +154,11 @@ St_Size CRecordingSurface::TextExtent(std::string_view text)
     return {TextWidth(text, m_font.nTenthsOfPoint), kTextHeight};
 }
 
+int CRecordingSurface::TextLineHeight()
+{
+    return kTextHeight + kExternalLeading;
+}
+
 std::vector<std::size_t> CRecordingSurface::IndexesStartingWith(std::string_view prefix) const
 {
     std::vector<std::size_t> indexes;

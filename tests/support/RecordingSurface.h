@@ -14,7 +14,8 @@
 // state the exact geometry a chart draws, and can check what it left selected.
 //
 // Text metrics are fixed and known: every UTF-8 code point is 6 units wide and every text is
-// 12 units high, in every font and size (kCharWidth, kTextHeight). With ScaleWidthsWithFont()
+// 12 units high, in every font and size (kCharWidth, kTextHeight); lines of text are
+// kTextHeight + kExternalLeading apart. With ScaleWidthsWithFont()
 // the width follows the font size instead (6 units per code point at 10 points, truncated
 // per text), for code that shrinks its font until a text fits. DpiY is 96.
 //
@@ -38,6 +39,7 @@ public:
     static constexpr int kCharWidth = 6;
     static constexpr int kTextHeight = 12;
     static constexpr int kDpiY = 96;
+    static constexpr int kExternalLeading = 2;
 
     CRecordingSurface() = default;
 
@@ -57,6 +59,7 @@ public:
     void TextAt(int x, int y, std::string_view text) override;
     void DrawTextCentredInCell(std::string_view text, const St_Rect& cell) override;
     St_Size TextExtent(std::string_view text) override;
+    int TextLineHeight() override;
 
     // What is selected now.
     const St_Pen& CurrentPen() const { return m_pen; }

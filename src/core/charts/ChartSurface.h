@@ -80,6 +80,9 @@ public:
     virtual void DrawTextCentredInCell(std::string_view text, const St_Rect& cell) = 0;
     // Width and height of a text in the current font.
     virtual St_Size TextExtent(std::string_view text) = 0;
+    // The distance between two lines of text in the current font: its height plus the
+    // font's external leading.
+    virtual int TextLineHeight() = 0;
 };
 
 // Selects a pen for the life of the scope and puts the previous one back.

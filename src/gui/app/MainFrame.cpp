@@ -51,6 +51,7 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
 {
     setObjectName(QStringLiteral("MainFrame"));
     setAcceptDrops(true);
+    m_printCommands = new CPrintCommands(workspace, prompts, this);
     m_view = new CFerrolensView(workspace, this);
     setCentralWidget(m_view);
     m_panel = new CRcPaneDlg(workspace, prompts);
@@ -68,6 +69,9 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
         if (m_panel->storeMemberFields)
             m_panel->storeMemberFields();
     };
+    m_printCommands->storeMemberFields = m_fileCommands->storeMemberFields;
+    connect(m_printCommands, &CPrintCommands::statusMessage, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 8000); });
     connect(m_fileCommands.get(), &CFileCommands::filesOpened, this, [this](const QStringList& files) {
         AddRecentFiles(files);
         UpdateTitle();
@@ -133,12 +137,14 @@ void CMainFrame::CreateActions()
     saveAs->setShortcut(QKeySequence::SaveAs);
     connect(saveAs, &QAction::triggered, this, [this] { m_fileCommands->SaveDataFileAs(); });
 
-    // Printing, the settings dialogs, reports and the Chinese edition come later; until then
-    // their entries are shown but cannot be chosen.
     QAction* print = make("actionPrint", QStringLiteral("&Print"), ThemedIcon("document-print", QStyle::SP_FileIcon));
     print->setShortcut(QKeySequence::Print);
+    connect(print, &QAction::triggered, m_printCommands, &CPrintCommands::Print);
     QAction* preview = make("actionPrintPreview", QStringLiteral("Print Pre&view"),
                             ThemedIcon("document-print-preview", QStyle::SP_FileDialogContentsView));
+    connect(preview, &QAction::triggered, m_printCommands, &CPrintCommands::PrintPreview);
+    QAction* exportPdf = make("actionExportPdf", QStringLiteral("E&xport PDF..."), ThemedIcon("application-pdf", QStyle::SP_FileIcon));
+    connect(exportPdf, &QAction::triggered, m_printCommands, &CPrintCommands::ExportPdf);
     QAction* printSettings = make("actionPrintSettings", QStringLiteral("Print Se&ttings"),
                                   ThemedIcon("document-properties", QStyle::SP_FileDialogDetailedView));
     QAction* undo = m_workspace.UndoStack().createUndoAction(this, QStringLiteral("&Undo"));
@@ -153,7 +159,9 @@ void CMainFrame::CreateActions()
     QAction* chinese = make("actionChinese", QStringLiteral("&Chinese"));
     QAction* wordReport =
         make("actionWordReport", QStringLiteral("&Word Report"), ThemedIcon("x-office-document", QStyle::SP_FileIcon));
-    for (QAction* later : {print, preview, printSettings, projectInfo, projectOptions, chinese, wordReport})
+    // The settings dialogs, reports and the Chinese edition come later; until then their
+    // entries are shown but cannot be chosen.
+    for (QAction* later : {printSettings, projectInfo, projectOptions, chinese, wordReport})
         later->setEnabled(false);
 
     QAction* close = make("actionClose", QStringLiteral("&Close"));
@@ -188,6 +196,7 @@ void CMainFrame::CreateMenus()
     file->addAction(Action("actionPrint"));
     file->addAction(Action("actionPrintPreview"));
     file->addAction(Action("actionPrintSettings"));
+    file->addAction(Action("actionExportPdf"));
     file->addSeparator();
     m_recentMenu = file->addMenu(QStringLiteral("Recent &Files"));
     UpdateRecentFiles();
@@ -306,6 +315,12 @@ void CMainFrame::ShowAbout()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // Closing during a print preview ends the preview, not the program.
+    if (m_printCommands->bPrintPreview) {
+        m_printCommands->ClosePreview();
+        event->ignore();
+        return;
+    }
     if (!m_fileCommands->AskSaveOnClose()) {
         event->ignore();
         return;

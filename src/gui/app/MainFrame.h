@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FileCommands.h"
+#include "app/PrintCommands.h"
 #include "app/Prompts.h"
 #include "app/Workspace.h"
 
@@ -29,6 +30,7 @@ public:
     void SelectDataFile(int nFileIndex);
 
     CFileCommands& FileCommands() { return *m_fileCommands; }
+    CPrintCommands& PrintCommands() { return *m_printCommands; }
     CRcPaneDlg& Panel() { return *m_panel; }
     CFerrolensView& View() { return *m_view; }
     CFolderBar& FoldersPane() { return *m_foldersPane; }
@@ -55,6 +57,7 @@ private:
     CWorkspace& m_workspace;
     CPrompts& m_prompts;
     std::unique_ptr<CFileCommands> m_fileCommands;
+    CPrintCommands* m_printCommands = nullptr;
     CRcPaneDlg* m_panel = nullptr;
     CFolderBar* m_foldersPane = nullptr;
     CFerrolensView* m_view = nullptr;

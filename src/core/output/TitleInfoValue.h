@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/GJData.h"
+#include "settings/SettingsGroups.h"
+
+#include <string>
+#include <string_view>
+
+namespace ferrolens {
+
+// The text of a title-information value cell for the item `item` of the print settings'
+// title list (UTF-8). Items are matched exactly; an unknown item gives "".
+std::string GetTitleInfoValue(std::string_view item, const St_GJData& member, const St_ProjectInfo& project);
+
+// Member name as printed: the name, or the member number when the name is empty.
+std::string PrintedMemberName(const St_GJData& member);
+
+}  // namespace ferrolens

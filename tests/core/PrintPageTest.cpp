@@ -1,0 +1,528 @@
+#include "evaluation/Evaluation.h"
+#include "model/GJCodes.h"
+#include "output/PrintPage.h"
+#include "output/PrintPagination.h"
+#include "output/TitleInfoValue.h"
+#include "settings/SettingsIo.h"
+#include "support/MemberBuilders.h"
+#include "support/RblBuilder.h"
+#include "support/RecordingSurface.h"
+#include "text/TextCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+// The recording surface measures every text 6 units per code point and 12 units high, so a
+// table row is 22 units high. The body used below spans x 100..1300 (12 columns of 100, three
+// groups of 400, six title columns of 200) and y 200..2000.
+namespace ferrolens {
+namespace {
+
+using test::CRecordingSurface;
+using test::Dot;
+using test::Line;
+using test::NumbersIn;
+using test::QuotedText;
+
+constexpr int L = 100;
+constexpr int T = 200;
+constexpr int R = 1300;
+constexpr int B = 2000;
+constexpr int kRow = CRecordingSurface::kTextHeight + 10;
+
+CGJDataCenterRC PrintCenter(std::vector<St_GJData> members)
+{
+    CGJDataCenterRC center = test::MakeTestCenter();
+    center.stOptionInfo = DefaultOptionInfo();
+    center.stPrintSetInfo = DefaultPrintSetInfo();
+    center.stProjectInfo.strInstrumentType = "R-800";
+    center.vecGJData = std::move(members);
+    EvaluateDataCenter(center);
+    return center;
+}
+
+St_GJData Member(std::string name, std::vector<St_LineData> lines, int nDetectType = DETECT_ORDINARY,
+                 int nDesign = 25)
+{
+    St_GJData member;
+    member.strGJName = Utf8ToGb18030(name);
+    member.strGJNum = "1";
+    member.nDetectType = static_cast<std::int16_t>(nDetectType);
+    member.stResultX.nDesignThickness = static_cast<std::int16_t>(nDesign);
+    member.stResultY.nDesignThickness = static_cast<std::int16_t>(nDesign);
+    member.vecLines = std::move(lines);
+    // The instrument records how many dots each direction has.
+    for (const St_LineData& line : member.vecLines)
+        (IsXLine(line) ? member.stResultX : member.stResultY).nRecordDots += static_cast<std::int16_t>(line.vecPoints.size());
+    return member;
+}
+
+std::vector<St_PointData> Dots(int nCount, int nThickness = 25)
+{
+    std::vector<St_PointData> dots;
+    for (int i = 0; i < nCount; ++i)
+        dots.push_back(Dot(nThickness, i * 100));
+    return dots;
+}
+
+St_PrintLayout BodyLayout(std::vector<St_PrintPageItemInfo> pages)
+{
+    St_PrintLayout layout;
+    layout.geometry.fScaleX = layout.geometry.fScaleY = 1.0f;
+    layout.geometry.rcPrintArea = {L, T - 100, R, B + 100};
+    layout.geometry.rcContent = {L, T, R, B};
+    layout.geometry.rcHeader = {L, T - 100, R, T};
+    layout.geometry.rcFooter = {L, B, R, B + 60};
+    layout.geometry.rcPageNum = {L, B + 70, R, B + 100};
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pages[i].nPageNo = static_cast<int>(i) + 1;
+    layout.arrPageItem = std::move(pages);
+    return layout;
+}
+
+std::string CellLine(int left, int top, int right, int bottom, std::string_view text)
+{
+    return "text-cell " + std::to_string(left) + "," + std::to_string(top) + "," + std::to_string(right) + "," +
+           std::to_string(bottom) + " \"" + std::string(text) + "\"";
+}
+
+std::string HLineAt(int y) { return "line " + std::to_string(L) + "," + std::to_string(y) + " -> " + std::to_string(R) + "," + std::to_string(y); }
+
+std::vector<std::string> CellTexts(const CRecordingSurface& surface)
+{
+    std::vector<std::string> texts;
+    for (const std::string& line : surface.LinesStartingWith("text-cell"))
+        texts.push_back(QuotedText(line));
+    return texts;
+}
+
+// --- title information ----------------------------------------------------------------------
+
+TEST(PrintTitleInfo, FourItemsFillOneRowAndOnePairOfTheNext)
+{
+    CGJDataCenterRC center = PrintCenter({Member("Slab A", {Line("X01", Dots(3))})});
+    center.stPrintSetInfo.strTitleInfo = {"Member Name", "Floor", "Type", "Total Dots"};
+    center.vecGJData[0].nFloor = 3;
+    CRecordingSurface surface;
+    DrawTitleInfo(surface, TitleInfoRows(center.stPrintSetInfo), center.vecGJData[0], center, {L, T, R, B});
+
+    EXPECT_TRUE(surface.Contains(HLineAt(T)));
+    EXPECT_TRUE(surface.Contains(HLineAt(T + kRow)));
+    EXPECT_TRUE(surface.Contains(HLineAt(T + 2 * kRow)));
+    EXPECT_FALSE(surface.Contains(HLineAt(T + 3 * kRow)));
+    for (int k = 0; k <= 5; ++k) {
+        const int x = L + k * 200;
+        EXPECT_TRUE(surface.Contains("line " + std::to_string(x) + "," + std::to_string(T) + " -> " +
+                                     std::to_string(x) + "," + std::to_string(T + 2 * kRow)))
+            << "column line " << k;
+    }
+    // The right edge is the caller's.
+    EXPECT_EQ(surface.CountStartingWith("line 1300,"), 0u);
+    EXPECT_TRUE(surface.Contains(CellLine(L + 200, T, L + 400, T + kRow, "Slab A")));
+    EXPECT_TRUE(surface.Contains(CellLine(L + 600, T, L + 800, T + kRow, "3")));
+    EXPECT_TRUE(surface.Contains(CellLine(L, T + kRow, L + 200, T + 2 * kRow, "Total Dots")));
+    EXPECT_TRUE(surface.Contains(CellLine(L + 200, T + kRow, L + 400, T + 2 * kRow, "3")));
+    EXPECT_EQ(surface.CountStartingWith("text-cell"), 8u) << surface.Dump();
+    EXPECT_EQ(surface.CurrentFont(), St_Font{}) << "the title font is put back";
+}
+
+TEST(PrintTitleInfo, ValuesOfItems)
+{
+    St_GJData grid = Member("G-1", {Line("X01", Dots(40, 25))}, DETECT_GRID);
+    CGJDataCenterRC center = PrintCenter({grid});
+    St_GJData& evaluated = center.vecGJData[0];
+    // 38 of the 40 X dots qualified, no Y dots: the quotient of Y must not divide by zero.
+    evaluated.stResultX.nQualifiedDots = 38;
+    evaluated.stResultY.nRecordDots = 1;
+    evaluated.stResultX.nTotalDiameter = 400;
+    evaluated.strGJType.clear();
+
+    St_GJData ordinary = Member("", {Line("Y01", Dots(4, 25))});
+    ordinary.strGJNum = "A7";
+    ordinary.strPourDate = "14-03-05 09:07:30";
+    ordinary.strPosition = Utf8ToGb18030("东侧");
+    CGJDataCenterRC second = PrintCenter({ordinary});
+    const St_GJData& yOnly = second.vecGJData[0];
+
+    St_ProjectInfo project;
+    project.strTester = "Li";
+    project.strInstrumentType = "R-800";
+
+    struct St_Case {
+        const char* item;
+        const St_GJData* member;
+        const char* expected;
+    };
+    const St_Case cases[] = {
+        {"Qualified  Rate", &evaluated, "Qualified Rate: 95.00/0.00%"},
+        {"Qualified Rate", &evaluated, "Qualified Rate: 95.00/0.00%"},
+        {"Total Dots", &evaluated, "40/0"},
+        {"Average Diameter", &evaluated, "10.00/0.00"},
+        {"Design Thickness", &evaluated, "25/25"},
+        {"Designed Thickness", &evaluated, "25/25"},
+        {"Type", &evaluated, "Cast-in-place Slab"},
+        {"Member Type", &evaluated, "Cast-in-place Slab"},
+        {"Member Name", &yOnly, "A7"},
+        {"Total Dots", &yOnly, "4"},
+        {"Qualified  Rate", &yOnly, "Qualified Rate: 100.00%"},
+        {"Qualified Dots", &yOnly, "4"},
+        {"Casting Date", &yOnly, "14-03-05 09:07:30"},
+        {"Detection Position", &yOnly, "东侧"},
+        {"Tester", &yOnly, "Li"},
+        {"Detector", &yOnly, "Li"},
+        {"Instrument Type", &yOnly, "R-800"},
+        {"Instrument Type ", &yOnly, "R-800"},
+        {"Bridge Number", &yOnly, ""},
+        {"Bridge Name", &yOnly, ""},
+        {"member name", &yOnly, ""},
+        {"Unknown", &yOnly, ""},
+    };
+    for (const St_Case& c : cases)
+        EXPECT_EQ(GetTitleInfoValue(c.item, *c.member, project), c.expected) << c.item;
+}
+
+// --- bands ------------------------------------------------------------------------------------
+
+TEST(PrintBands, PageNumberTextAndPlace)
+{
+    struct St_Case {
+        const char* type;
+        const char* position;
+        int nPage;
+        const char* expected;  // null: nothing drawn
+    };
+    const St_Case cases[] = {
+        {"1/1", "bottom-center", 2, "text-box center 100,2070,1300,2100 \"2/5\""},
+        {".1.", "bottom-right", 3, "text-box right 100,2070,1300,2100 \".3.\""},
+        {"-1-", "bottom-left", 4, "text-box left 100,2070,1300,2100 \"-4-\""},
+        {"Page 1", "bottom-center", 5, "text-box center 100,2070,1300,2100 \"Page 5\""},
+        {"1", "bottom-center", 1, "text-box center 100,2070,1300,2100 \"1\""},
+        {"i", "bottom-center", 1, "text-box center 100,2070,1300,2100 \"\""},
+        {"1", "top-center", 1, nullptr},
+    };
+    const St_PrintLayout layout = BodyLayout(std::vector<St_PrintPageItemInfo>(5));
+    for (const St_Case& c : cases) {
+        St_PrintSetInfo printSet = DefaultPrintSetInfo();
+        printSet.strPageNumType = c.type;
+        printSet.strPageNumPosition = c.position;
+        CRecordingSurface surface;
+        DrawPageNumber(surface, layout, printSet, c.nPage);
+        const auto texts = surface.LinesStartingWith("text-box");
+        if (!c.expected) {
+            EXPECT_TRUE(texts.empty()) << c.type << " " << c.position;
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 1u) << c.type;
+        EXPECT_EQ(texts[0], c.expected);
+        const std::size_t at = surface.IndexesStartingWith("text-box")[0];
+        EXPECT_EQ(surface.FontAt(at), PrintHeaderFooterFont(printSet));
+    }
+}
+
+TEST(PrintBands, HeaderAndFooterFollowTheirPositions)
+{
+    const St_PrintLayout layout = BodyLayout({St_PrintPageItemInfo{}});
+    St_PrintSetInfo printSet = DefaultPrintSetInfo();
+    printSet.strHeader = "Site 4";
+    printSet.strHeaderPosition = "left";
+    printSet.strFooter = "Checked";
+    printSet.strFooterPosition = "middle";
+    CRecordingSurface surface;
+    DrawPageHeader(surface, layout, printSet);
+    DrawPageFooter(surface, layout, printSet);
+    EXPECT_EQ(surface.LinesStartingWith("text-box"),
+              std::vector<std::string>{"text-box left 100,100,1300,200 \"Site 4\""});
+}
+
+// --- data pages -------------------------------------------------------------------------------
+
+TEST(PrintDataRows, SevenDotsFillThreeGroupsColumnByColumn)
+{
+    CGJDataCenterRC center = PrintCenter({Member("S", {Line("X01", Dots(7))})});
+    const St_GJData& member = center.vecGJData[0];
+    CRecordingSurface surface;
+    DrawDataRows(surface, 1, 3, 7, {L, T, R, B}, CRecordingSurface::kTextHeight, member.vecMergedLines[0], member,
+                 center);
+    const struct {
+        const char* text;
+        int x;
+        int nRow;
+    } expected[] = {{"X01-1", L, 0},       {"X01-3", L, 2},       {"X01-4", L + 400, 0},
+                    {"X01-6", L + 400, 2}, {"X01-7", L + 800, 0}};
+    for (const auto& e : expected)
+        EXPECT_TRUE(surface.Contains(CellLine(e.x, T + e.nRow * kRow, e.x + 100, T + (e.nRow + 1) * kRow, e.text)))
+            << e.text;
+    EXPECT_FALSE(surface.Contains(CellLine(L + 800, T + kRow, L + 900, T + 2 * kRow, "X01-8")));
+    EXPECT_EQ(surface.CountStartingWith("text-cell"), 7u * 4u);
+    EXPECT_TRUE(surface.Contains(HLineAt(T + 3 * kRow)));
+    EXPECT_FALSE(surface.Contains(HLineAt(T + 4 * kRow)));
+}
+
+TEST(PrintDataRows, OverLimitThicknessesAreColoured)
+{
+    // Design 25, cast-in-place slab window -5..+8 by default: 19 is below, 34 above.
+    CGJDataCenterRC center = PrintCenter({Member("S", {Line("X01", {Dot(19), Dot(25), Dot(34)})})});
+    const St_GJData& member = center.vecGJData[0];
+    const int lo = 25 + GetLowerDeviation(member, center.stOptionInfo);
+    const int hi = 25 + GetUpperDeviation(member, center.stOptionInfo);
+    ASSERT_LT(19, lo);
+    ASSERT_GT(34, hi);
+    for (const bool bMarker : {true, false}) {
+        center.stPrintSetInfo.bOverMarker = bMarker;
+        CRecordingSurface surface;
+        DrawDataRows(surface, 1, 1, 3, {L, T, R, B}, 12, member.vecMergedLines[0], member, center);
+        const std::vector<std::string> colourLines = surface.LinesStartingWith("text-color");
+        if (bMarker)
+            EXPECT_EQ(colourLines, (std::vector<std::string>{"text-color 255,0,0", "text-color 0,0,0",
+                                                             "text-color 0,0,0", "text-color 0,0,0",
+                                                             "text-color 255,140,0", "text-color 0,0,0"}));
+        else
+            EXPECT_EQ(colourLines.size(), 6u);
+        EXPECT_EQ(surface.CurrentTextColor(), (St_Color{0, 0, 0}));
+    }
+}
+
+TEST(PrintDataPage, ContinuedLineShowsItsLastDotsWithoutTitleBlock)
+{
+    CGJDataCenterRC center = PrintCenter({Member("Long", {Line("X01", Dots(50))})});
+    St_PrintPageItemInfo page;
+    page.nPartType = static_cast<int>(EPrintPartType::Data);
+    page.bGJStart = false;
+    St_PrintDataItem part;
+    part.vecLineIndex = {0};
+    part.nRestPoints = 20;
+    part.bContinued = true;
+    page.vecGJIndex = {0};
+    page.vecDataItem = {part};
+    page.nGJCount = 1;
+    const St_PrintLayout layout = BodyLayout({page});
+    CRecordingSurface surface;
+    DrawDataPage(surface, layout, center, page);
+
+    std::vector<std::string> serials;
+    for (const std::string& text : CellTexts(surface))
+        if (text.rfind("X01-", 0) == 0)
+            serials.push_back(text);
+    std::vector<std::string> expected;
+    for (int p = 31; p <= 50; ++p)
+        expected.push_back("X01-" + std::to_string(p));
+    // Column by column: group 0 holds 31..37, group 1 38..44, group 2 45..50.
+    std::vector<std::string> drawn = serials;
+    std::sort(drawn.begin(), drawn.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(drawn, expected);
+    const int yRows = T + 2 + kRow;  // below the heading row
+    EXPECT_TRUE(surface.Contains(CellLine(L, yRows + 6 * kRow, L + 100, yRows + 7 * kRow, "X01-37")));
+    EXPECT_TRUE(surface.Contains(CellLine(L + 400, yRows, L + 500, yRows + kRow, "X01-38")));
+    EXPECT_TRUE(surface.Contains(CellLine(L + 800, yRows + 5 * kRow, L + 900, yRows + 6 * kRow, "X01-50")));
+    EXPECT_FALSE(surface.Contains(CellLine(L, T + 2, L + 200, T + 2 + kRow, "Project Name")));
+    // Right edge from the heading row to the last dot row.
+    EXPECT_TRUE(surface.Contains("line 1300," + std::to_string(T + 2) + " -> 1300," + std::to_string(yRows + 7 * kRow)));
+}
+
+TEST(PrintDataPage, PartContinuedAndCutShowsOnlyItsShare)
+{
+    CGJDataCenterRC center = PrintCenter({Member("Long", {Line("X01", Dots(100)), Line("Y01", Dots(5))})});
+    St_PrintPageItemInfo page;
+    page.nPartType = static_cast<int>(EPrintPartType::Data);
+    St_PrintDataItem part;
+    part.vecLineIndex = {0};
+    part.nRestPoints = 70;  // dots 31..100 remain
+    part.nCutPoints = 12;   // 31..42 fit here
+    part.bContinued = true;
+    part.bCut = true;
+    page.vecGJIndex = {0};
+    page.vecDataItem = {part};
+    CRecordingSurface surface;
+    DrawDataPage(surface, BodyLayout({page}), center, page);
+    std::vector<std::string> serials;
+    for (const std::string& text : CellTexts(surface))
+        if (text.rfind("X01-", 0) == 0)
+            serials.push_back(text);
+    ASSERT_EQ(serials.size(), 12u);
+    EXPECT_EQ(serials.front(), "X01-31");
+    EXPECT_TRUE(std::find(serials.begin(), serials.end(), "X01-42") != serials.end());
+    EXPECT_TRUE(std::find(serials.begin(), serials.end(), "X01-43") == serials.end());
+}
+
+TEST(PrintDataPage, MemberWithoutLinesShowsTitleHeadingAndABlankRow)
+{
+    CGJDataCenterRC center = PrintCenter({Member("Empty", {})});
+    ASSERT_TRUE(center.vecGJData[0].vecMergedLines.empty());
+    St_PrintPageItemInfo page;
+    page.nPartType = static_cast<int>(EPrintPartType::Data);
+    St_PrintDataItem part;
+    part.bWhole = true;
+    page.vecGJIndex = {0};
+    page.vecDataItem = {part};
+    CRecordingSurface surface;
+    DrawDataPage(surface, BodyLayout({page}), center, page);
+    const int n = TitleInfoRows(center.stPrintSetInfo);
+    const int yh = T + 2 + n * kRow;
+    EXPECT_TRUE(surface.Contains(CellLine(L, yh, L + 100, yh + kRow, "Serial Number")));
+    EXPECT_TRUE(surface.Contains("line 1300," + std::to_string(yh) + " -> 1300," + std::to_string(yh + kRow)));
+    EXPECT_TRUE(surface.Contains("line 1300," + std::to_string(T + 2) + " -> 1300," + std::to_string(yh)));
+}
+
+// --- table pages ------------------------------------------------------------------------------
+
+TEST(PrintTablePage, RowsPerDirectionWithInstrumentBlockOnTheFirstPage)
+{
+    St_GJData both = Member("Beam", {Line("X01", Dots(4, 25)), Line("Y01", Dots(2, 40))});
+    CGJDataCenterRC center = PrintCenter({both});
+    St_PrintPageItemInfo page;
+    page.nPartType = static_cast<int>(EPrintPartType::Table);
+    page.bFirstPage = 1;
+    page.vecGJIndex = {0};
+    page.vecTableRow = {{0, true, true}};
+    CRecordingSurface surface;
+    DrawTablePage(surface, BodyLayout({page}), center, page);
+    const std::vector<std::string> texts = CellTexts(surface);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "R-800"), texts.end());
+    const int y0 = T + 2 * kRow + 1;
+    const int yRow = y0 + 2 * kRow + 1;
+    EXPECT_TRUE(surface.Contains(CellLine(L, y0, L + 100, y0 + 2 * kRow, "Member Name")));
+    EXPECT_TRUE(surface.Contains(CellLine(L + 200, y0 + kRow, L + 300, y0 + 2 * kRow, "(mm)")));
+    EXPECT_TRUE(surface.Contains(CellLine(L + 100, yRow, L + 200, yRow + kRow, "X")));
+    EXPECT_TRUE(surface.Contains(CellLine(L + 100, yRow + kRow, L + 200, yRow + 2 * kRow, "Y")));
+    EXPECT_TRUE(surface.Contains(CellLine(L + 900, yRow + kRow, L + 1000, yRow + 2 * kRow, "2")));
+    EXPECT_TRUE(surface.Contains(CellLine(L + 1100, yRow, L + 1200, yRow + kRow, "100.00%")));
+    // Side borders end at the last row.
+    EXPECT_TRUE(surface.Contains("line 100,200 -> 100," + std::to_string(yRow + 2 * kRow)));
+    EXPECT_TRUE(surface.Contains("line 1300,200 -> 1300," + std::to_string(yRow + 2 * kRow)));
+}
+
+TEST(PrintTablePage, NoSurveyedDirectionLeavesBordersToTheBottom)
+{
+    CGJDataCenterRC center = PrintCenter({Member("None", {})});
+    St_PrintPageItemInfo page;
+    page.nPartType = static_cast<int>(EPrintPartType::Table);
+    page.vecGJIndex = {0};
+    page.vecTableRow = {{0, true, true}};
+    CRecordingSurface surface;
+    DrawTablePage(surface, BodyLayout({page}), center, page);
+    EXPECT_TRUE(surface.Contains("line 100,200 -> 100,2000"));
+    EXPECT_TRUE(surface.Contains("line 1300,200 -> 1300,2000"));
+    EXPECT_TRUE(surface.Contains("line 200,201 -> 200,2000"));
+    EXPECT_EQ(surface.CountStartingWith("text-cell"), 12u + 7u) << "only the heading";
+}
+
+TEST(PrintTablePage, DirectionWithoutDotsShowsZeroRate)
+{
+    CGJDataCenterRC center = PrintCenter({Member("Odd", {Line("X01", Dots(3))})});
+    center.vecGJData[0].vecXPoints.clear();  // results say dots, the list has none
+    St_PrintPageItemInfo page;
+    page.nPartType = static_cast<int>(EPrintPartType::Table);
+    page.vecGJIndex = {0};
+    page.vecTableRow = {{0, true, false}};
+    CRecordingSurface surface;
+    DrawTablePage(surface, BodyLayout({page}), center, page);
+    const std::vector<std::string> texts = CellTexts(surface);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0.00%"), texts.end());
+    for (const std::string& text : texts)
+        EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+}
+
+// --- whole pages ------------------------------------------------------------------------------
+
+TEST(PrintPage, DiagramBlocksShareTheBodyByMembersPerPage)
+{
+    CGJDataCenterRC center = PrintCenter({Member("One", {Line("X01", Dots(5))})});
+    St_PrintPageItemInfo page;
+    page.nPartType = static_cast<int>(EPrintPartType::Diagram);
+    page.vecGJIndex = {0};
+    for (const auto& [nPerPage, nBottom] : {std::pair{3, T + 600}, std::pair{0, B}, std::pair{-2, B}}) {
+        center.stPrintSetInfo.nGJNumPerPage = nPerPage;
+        page.nGJCount = std::max(1, nPerPage);
+        const St_PrintLayout layout = BodyLayout({page});
+        CRecordingSurface surface;
+        DrawPrintPage(surface, layout, center, 1);
+        // The block outline runs from its top-left corner round to its bottom-left corner.
+        EXPECT_TRUE(surface.Contains("line 1300," + std::to_string(T + 6) + " -> 1300," + std::to_string(nBottom)))
+            << nPerPage << "\n"
+            << surface.Dump();
+        EXPECT_EQ(surface.CurrentPen(), St_Pen{});
+        EXPECT_EQ(surface.CurrentFont(), St_Font{});
+    }
+}
+
+TEST(PrintPage, UnknownPageAndUnsetBodyFlagsDrawNothingOfTheirKind)
+{
+    CGJDataCenterRC center = PrintCenter({Member("One", {Line("X01", Dots(5))})});
+    St_PrintPageItemInfo page;
+    page.nPartType = static_cast<int>(EPrintPartType::Table);
+    page.vecGJIndex = {0};
+    page.vecTableRow = {{0, true, true}};
+    const St_PrintLayout layout = BodyLayout({page});
+
+    CRecordingSurface unknown;
+    DrawPrintPage(unknown, layout, center, 2);
+    EXPECT_TRUE(unknown.Log().empty());
+
+    center.stPrintSetInfo.bTable = false;
+    center.stPrintSetInfo.bPrintPageNum = center.stPrintSetInfo.bPrintHeader = center.stPrintSetInfo.bPrintFooter = true;
+    center.stPrintSetInfo.strHeaderPosition = center.stPrintSetInfo.strFooterPosition = "center";
+    center.stPrintSetInfo.strPageNumType = "1";
+    center.stPrintSetInfo.strPageNumPosition = "bottom-center";
+    CRecordingSurface bandsOnly;
+    DrawPrintPage(bandsOnly, layout, center, 1);
+    EXPECT_EQ(bandsOnly.CountStartingWith("text-cell"), 0u);
+    EXPECT_EQ(bandsOnly.CountStartingWith("text-box"), 3u) << bandsOnly.Dump();
+}
+
+// Paginated and drawn, every dot of every member shows exactly once and every member's title
+// block once (the order of the parts is pinned by the pagination tests).
+TEST(PrintPage, EveryDotIsPrintedOnce)
+{
+    std::mt19937 random(20261212);
+    for (int nRound = 0; nRound < 30; ++nRound) {
+        std::vector<St_GJData> members;
+        const int nMembers = 1 + static_cast<int>(random() % 6);
+        for (int m = 0; m < nMembers; ++m) {
+            std::vector<St_LineData> lines;
+            const int nLines = static_cast<int>(random() % 3);
+            for (int j = 0; j < nLines; ++j)
+                lines.push_back(Line(j % 2 == 0 ? "X01" : "Y01", Dots(static_cast<int>(random() % 160))));
+            members.push_back(Member("M" + std::to_string(m), std::move(lines),
+                                     static_cast<int>(random() % kDetectTypeCount)));
+        }
+        CGJDataCenterRC center = PrintCenter(std::move(members));
+        center.stPrintSetInfo.bImage = false;
+        center.stPrintSetInfo.bTable = false;
+        center.stPrintSetInfo.strTitleInfo = {"Member Name", "Type", "Floor", "Total Dots"};
+        // Page heights from very short (a few rows) to roomy.
+        const int nHeight = 300 + static_cast<int>(random() % 3000);
+        CRecordingSurface surface;
+        const St_PrintLayout layout = PaginatePrint(surface, 2100, nHeight, center);
+
+        std::vector<std::string> printed;
+        int nTitleBlocks = 0;
+        for (int nPage = 1; nPage <= layout.PageCount(); ++nPage) {
+            CRecordingSurface page;
+            DrawPrintPage(page, layout, center, nPage);
+            for (const std::string& text : CellTexts(page)) {
+                if (text.size() > 4 && (text.rfind("X01-", 0) == 0 || text.rfind("Y01-", 0) == 0))
+                    printed.push_back(text);
+                if (text == "Member Name")
+                    ++nTitleBlocks;
+            }
+        }
+        std::vector<std::string> expected;
+        for (const St_GJData& member : center.vecGJData)
+            for (const St_LineData& line : member.vecMergedLines)
+                for (std::size_t p = 1; p <= line.vecPoints.size(); ++p)
+                    expected.push_back(DisplayText(line.strLineName) + "-" + std::to_string(p));
+        std::vector<std::string> sortedPrinted = printed;
+        std::vector<std::string> sortedExpected = expected;
+        std::sort(sortedPrinted.begin(), sortedPrinted.end());
+        std::sort(sortedExpected.begin(), sortedExpected.end());
+        ASSERT_EQ(sortedPrinted, sortedExpected) << "round " << nRound << ", page height " << nHeight;
+        EXPECT_EQ(nTitleBlocks, static_cast<int>(center.vecGJData.size())) << "round " << nRound;
+    }
+}
+
+}  // namespace
+}  // namespace ferrolens
