@@ -3,9 +3,11 @@
 #include "app/FileCommands.h"
 #include "app/FolderBar.h"
 #include "app/MainFrame.h"
+#include "app/PrintCommands.h"
 #include "app/Workspace.h"
 #include "graph/RcWaveWindowWnd.h"
 #include "panel/RcPaneDlg.h"
+#include "render/PrintDocument.h"
 #include "settings/SettingsIo.h"
 #include "support/ScriptedPrompts.h"
 
@@ -13,9 +15,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -297,8 +302,14 @@ private slots:
         program.frame.Action(QStringLiteral("actionGenerateBitmap"))->trigger();
         QVERIFY(!program.workspace.bProjectOpen);
         QVERIFY(program.prompts.VerifyAllAnswered());
+        // Print Preview and Export PDF without a project: the notice and nothing else.
+        for (const char* name : {"actionPrintPreview", "actionExportPdf"}) {
+            program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("Please open a project!"));
+            program.frame.Action(QString::fromLatin1(name))->trigger();
+            QVERIFY2(program.prompts.VerifyAllAnswered(), name);
+        }
         // Commands that later work arrives for are visible but cannot be chosen.
-        for (const char* name : {"actionPrint", "actionPrintPreview", "actionPrintSettings", "actionWordReport",
+        for (const char* name : {"actionPrintSettings", "actionWordReport",
                                  "actionProjectInformation", "actionProjectOptions", "actionChinese"})
             QVERIFY2(!program.frame.Action(QString::fromLatin1(name))->isEnabled(), name);
     }
@@ -343,6 +354,57 @@ private slots:
         QCOMPARE(program.Tree().topLevelItemCount(), 9);
         program.frame.Action(QStringLiteral("actionUndo"))->trigger();
         QCOMPARE(program.Tree().topLevelItemCount(), 8);
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
+    void printPreviewShowsEveryPageOfThePrintout()
+    {
+        St_Program program;
+        program.Open({kDemo});
+        const int nExpected = CountPrintPages(program.Center());
+        QVERIFY(nExpected > 9);
+        int nShown = -1;
+        bool bFlagWhileOpen = false;
+        bool bMainWindowStayed = false;
+        CPrintCommands& printing = program.frame.PrintCommands();
+        connect(&printing, &CPrintCommands::previewOpened, this, [&](QPrintPreviewDialog* preview) {
+            QTimer::singleShot(0, preview, [&, preview] {
+                auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                if (pages) {
+                    pages->updatePreview();
+                    nShown = pages->pageCount();
+                }
+                bFlagWhileOpen = printing.bPrintPreview;
+                // Closing the main window during the preview ends the preview only.
+                bMainWindowStayed = !program.frame.close();
+            });
+        });
+        program.frame.Action(QStringLiteral("actionPrintPreview"))->trigger();
+        QCOMPARE(nShown, nExpected);
+        QVERIFY(bFlagWhileOpen);
+        QVERIFY(bMainWindowStayed);
+        QVERIFY(!printing.bPrintPreview);
+        QVERIFY(printing.Preview() == nullptr);
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
+    void exportPdfWritesThePrintoutWhereTheUserSays()
+    {
+        St_Program program;
+        program.Open({kDemo});
+        const QString path = m_scratch.filePath(QStringLiteral("printout"));
+        program.prompts.AnswerSaveFile(path);
+        program.frame.Action(QStringLiteral("actionExportPdf"))->trigger();
+        QFile pdf(path + QStringLiteral(".pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(program.prompts.VerifyAllAnswered());
+
+        // A folder that cannot be written to: a message, and no file.
+        program.prompts.AnswerSaveFile(m_scratch.filePath(QStringLiteral("missing/out.pdf")))
+            .AnswerMessage(EPromptAnswer::Ok, QStringLiteral("could not be written"));
+        program.frame.Action(QStringLiteral("actionExportPdf"))->trigger();
+        QVERIFY(!QFile::exists(m_scratch.filePath(QStringLiteral("missing/out.pdf"))));
         QVERIFY(program.prompts.VerifyAllAnswered());
     }
 
