@@ -449,6 +449,30 @@ TEST(PrintPage, DiagramBlocksShareTheBodyByMembersPerPage)
     }
 }
 
+TEST(PrintPage, ChartSitsBelowTheTitleTableWithRoomForItsLabels)
+{
+    // Insets in text heights (12 here): 3 left, 2 right, 1 below, 2 lines above; a Waveform
+    // chart leaves 80 more units below for its bar labels. Unset type flags keep the frame empty.
+    CGJDataCenterRC center = PrintCenter({Member("Dots", {Line("X01", Dots(5))}),
+                                          Member("Wave", {Line("X01", Dots(40))}, DETECT_WAVEFORM)});
+    center.stPrintSetInfo.strTitleInfo = {"Member Name", "Type", "Floor", "Total Dots"};
+    const St_Rect block{L, T, R, T + 900};
+    const int nTop = T + 2 * kRow + 2 * (12 + 2);
+    for (const auto& [nMember, nBottom] : {std::pair{0, T + 900 - 12}, std::pair{1, T + 900 - 12 - 80}}) {
+        CRecordingSurface surface;
+        DrawMemberBlock(surface, center, center.vecGJData[static_cast<std::size_t>(nMember)], block);
+        const std::string frame = "line " + std::to_string(L + 36) + "," + std::to_string(nTop) + " -> " +
+                                  std::to_string(R - 24) + "," + std::to_string(nTop);
+        EXPECT_TRUE(surface.Contains(frame)) << nMember << "\n" << surface.Dump();
+        EXPECT_TRUE(surface.Contains("line " + std::to_string(R - 24) + "," + std::to_string(nTop) + " -> " +
+                                     std::to_string(R - 24) + "," + std::to_string(nBottom)));
+    }
+    center.stPrintSetInfo.bNormalTest = false;
+    CRecordingSurface unset;
+    DrawMemberBlock(unset, center, center.vecGJData[0], block);
+    EXPECT_EQ(unset.CountStartingWith("ellipse"), 0u);
+}
+
 TEST(PrintPage, UnknownPageAndUnsetBodyFlagsDrawNothingOfTheirKind)
 {
     CGJDataCenterRC center = PrintCenter({Member("One", {Line("X01", Dots(5))})});

@@ -115,7 +115,7 @@ void DrawDiagramPage(ChartSurface& surface, const St_PrintLayout& layout, CGJDat
             return;
         const int nK = static_cast<int>(k);
         const St_Rect block{content.left, content.top + nK * bh + 6, content.right, content.top + (nK + 1) * bh};
-        DrawMemberBlock(surface, layout, center, center.vecGJData[static_cast<std::size_t>(nGJ)], block);
+        DrawMemberBlock(surface, center, center.vecGJData[static_cast<std::size_t>(nGJ)], block);
     }
 }
 
@@ -266,8 +266,7 @@ void DrawPrintPage(ChartSurface& surface, const St_PrintLayout& layout, CGJDataC
     surface.SetTextColor(previousColor);
 }
 
-void DrawMemberBlock(ChartSurface& surface, const St_PrintLayout& layout, CGJDataCenterRC& center,
-                     const St_GJData& member, const St_Rect& block)
+void DrawMemberBlock(ChartSurface& surface, CGJDataCenterRC& center, const St_GJData& member, const St_Rect& block)
 {
     const St_PrintSetInfo& printSet = center.stPrintSetInfo;
     CPenScope pen(surface, kTablePen);
@@ -283,13 +282,12 @@ void DrawMemberBlock(ChartSurface& surface, const St_PrintLayout& layout, CGJDat
     const int n = TitleInfoRows(printSet);
     DrawTitleInfo(surface, n, member, center, block);
 
-    const float s = layout.geometry.fScaleY * static_cast<float>(h);
-    St_Rect chart{
-        static_cast<int>(static_cast<float>(block.left) + 3 * s),
-        static_cast<int>(static_cast<float>(block.top) + static_cast<float>(n + 2) * (s + 2)),
-        static_cast<int>(static_cast<float>(block.right) - 2 * s),
-        static_cast<int>(static_cast<float>(block.bottom) - s),
-    };
+    // Room around the chart for its axis labels, in text heights of the printer: three at the
+    // left, two at the right, one below, and two above the title table for the top axis. (A
+    // text height multiplied by the page scale would grow with the printer's resolution.)
+    const int s = h;
+    St_Rect chart{block.left + 3 * s, block.top + n * (h + 10) + 2 * (s + 2), block.right - 2 * s,
+                        block.bottom - s};
     if (member.nDetectType == DETECT_WAVEFORM)
         chart.bottom -= 80;  // room for the bar depths and spacings under the chart
 

@@ -21,8 +21,7 @@ void DrawPageHeader(ChartSurface& surface, const St_PrintLayout& layout, const S
 void DrawPageFooter(ChartSurface& surface, const St_PrintLayout& layout, const St_PrintSetInfo& printSet);
 
 // One member of a diagram page: its title-information table and its framed chart.
-void DrawMemberBlock(ChartSurface& surface, const St_PrintLayout& layout, CGJDataCenterRC& center,
-                     const St_GJData& member, const St_Rect& block);
+void DrawMemberBlock(ChartSurface& surface, CGJDataCenterRC& center, const St_GJData& member, const St_Rect& block);
 
 // The title-information table of nRows rows at the top of `rect`; its right edge is left to
 // the caller.
