@@ -309,8 +309,7 @@ private slots:
             QVERIFY2(program.prompts.VerifyAllAnswered(), name);
         }
         // Commands that later work arrives for are visible but cannot be chosen.
-        for (const char* name : {"actionPrintSettings", "actionWordReport",
-                                 "actionProjectInformation", "actionProjectOptions", "actionChinese"})
+        for (const char* name : {"actionWordReport", "actionChinese"})
             QVERIFY2(!program.frame.Action(QString::fromLatin1(name))->isEnabled(), name);
     }
 

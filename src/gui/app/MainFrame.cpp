@@ -47,7 +47,8 @@ QStringList RblFilesOf(const QMimeData* data)
 
 CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), m_workspace(workspace), m_prompts(prompts),
-      m_fileCommands(std::make_unique<CFileCommands>(workspace, prompts))
+      m_fileCommands(std::make_unique<CFileCommands>(workspace, prompts)),
+      m_settingsCommands(std::make_unique<CSettingsCommands>(workspace, prompts, this))
 {
     setObjectName(QStringLiteral("MainFrame"));
     setAcceptDrops(true);
@@ -70,6 +71,8 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
             m_panel->storeMemberFields();
     };
     m_printCommands->storeMemberFields = m_fileCommands->storeMemberFields;
+    m_settingsCommands->openDataFiles = [this] { m_fileCommands->OpenDataFiles(); };
+    m_settingsCommands->selectDataFile = [this](int nFileIndex) { SelectDataFile(nFileIndex); };
     connect(m_printCommands, &CPrintCommands::statusMessage, this,
             [this](const QString& text) { statusBar()->showMessage(text, 8000); });
     connect(m_fileCommands.get(), &CFileCommands::filesOpened, this, [this](const QStringList& files) {
@@ -147,6 +150,7 @@ void CMainFrame::CreateActions()
     connect(exportPdf, &QAction::triggered, m_printCommands, &CPrintCommands::ExportPdf);
     QAction* printSettings = make("actionPrintSettings", QStringLiteral("Print Se&ttings"),
                                   ThemedIcon("document-properties", QStyle::SP_FileDialogDetailedView));
+    connect(printSettings, &QAction::triggered, this, [this] { m_settingsCommands->PrintSettings(); });
     QAction* undo = m_workspace.UndoStack().createUndoAction(this, QStringLiteral("&Undo"));
     undo->setObjectName(QStringLiteral("actionUndo"));
     undo->setShortcut(QKeySequence::Undo);
@@ -155,13 +159,15 @@ void CMainFrame::CreateActions()
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
 
     QAction* projectInfo = make("actionProjectInformation", QStringLiteral("Project &Information"));
+    connect(projectInfo, &QAction::triggered, this, [this] { m_settingsCommands->ProjectInformation(); });
     QAction* projectOptions = make("actionProjectOptions", QStringLiteral("Project &Options"));
+    connect(projectOptions, &QAction::triggered, this, [this] { m_settingsCommands->ProjectOptions(); });
     QAction* chinese = make("actionChinese", QStringLiteral("&Chinese"));
     QAction* wordReport =
         make("actionWordReport", QStringLiteral("&Word Report"), ThemedIcon("x-office-document", QStyle::SP_FileIcon));
-    // The settings dialogs, reports and the Chinese edition come later; until then their
-    // entries are shown but cannot be chosen.
-    for (QAction* later : {printSettings, projectInfo, projectOptions, chinese, wordReport})
+    // Reports and the Chinese edition come later; until then their entries are shown but
+    // cannot be chosen.
+    for (QAction* later : {chinese, wordReport})
         later->setEnabled(false);
 
     QAction* close = make("actionClose", QStringLiteral("&Close"));

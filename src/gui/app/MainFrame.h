@@ -3,6 +3,7 @@
 #include "app/FileCommands.h"
 #include "app/PrintCommands.h"
 #include "app/Prompts.h"
+#include "app/SettingsCommands.h"
 #include "app/Workspace.h"
 
 #include <QMainWindow>
@@ -31,6 +32,7 @@ public:
 
     CFileCommands& FileCommands() { return *m_fileCommands; }
     CPrintCommands& PrintCommands() { return *m_printCommands; }
+    CSettingsCommands& SettingsCommands() { return *m_settingsCommands; }
     CRcPaneDlg& Panel() { return *m_panel; }
     CFerrolensView& View() { return *m_view; }
     CFolderBar& FoldersPane() { return *m_foldersPane; }
@@ -58,6 +60,7 @@ private:
     CPrompts& m_prompts;
     std::unique_ptr<CFileCommands> m_fileCommands;
     CPrintCommands* m_printCommands = nullptr;
+    std::unique_ptr<CSettingsCommands> m_settingsCommands;
     CRcPaneDlg* m_panel = nullptr;
     CFolderBar* m_foldersPane = nullptr;
     CFerrolensView* m_view = nullptr;

@@ -1,0 +1,61 @@
+#include "dialogs/PrintSetDlg.h"
+
+#include "dialogs/PrintHeaderFooterInfoDlg.h"
+#include "dialogs/PrintNormalInfoDlg.h"
+#include "dialogs/PrintTitleInfoDlg.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace ferrolens {
+
+CPrintSetDlg::CPrintSetDlg(CGJDataCenterRC& center, CPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_center(center), m_info(center.stPrintSetInfo)
+{
+    setWindowTitle(QStringLiteral("Print Settings"));
+
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("tabs"));
+    m_pNormal = new CPrintNormalInfoDlg(m_info, m_pTabs);
+    m_pHeaderFooter = new CPrintHeaderFooterInfoDlg(m_info, m_pTabs);
+    m_pTitle = new CPrintTitleInfoDlg(m_info, prompts, m_pTabs);
+    m_pTabs->addTab(m_pNormal, QStringLiteral("routine"));
+    m_pTabs->addTab(m_pHeaderFooter, QStringLiteral("header footer"));
+    m_pTabs->addTab(m_pTitle, QStringLiteral("header information "));
+    m_pTabs->setCurrentIndex(0);
+
+    auto* pDefault = new QPushButton(QStringLiteral("Default"), this);
+    auto* pOk = new QPushButton(QStringLiteral("Ok"), this);
+    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    pDefault->setObjectName(QStringLiteral("default"));
+    pOk->setObjectName(QStringLiteral("ok"));
+    pCancel->setObjectName(QStringLiteral("cancel"));
+    pDefault->setAutoDefault(false);
+    pOk->setDefault(true);
+    auto* pButtons = new QHBoxLayout;
+    pButtons->addWidget(pDefault);
+    pButtons->addStretch();
+    pButtons->addWidget(pOk);
+    pButtons->addWidget(pCancel);
+
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->addWidget(m_pTabs);
+    pLayout->addLayout(pButtons);
+
+    connect(pDefault, &QPushButton::clicked, this, &CPrintSetDlg::OnDefault);
+    connect(pOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CPrintSetDlg::OnDefault()
+{
+    DefaultPrintSettings(m_center);
+    m_info = m_center.stPrintSetInfo;
+    m_pNormal->ShowInfo();
+    m_pHeaderFooter->ShowInfo();
+    m_pTitle->ShowInfo();
+}
+
+}  // namespace ferrolens
