@@ -1,5 +1,6 @@
 #include "dialogs/OptionsDlg.h"
 
+#include "dialogs/DialogRows.h"
 #include "text/PlainInteger.h"
 
 #include <QGridLayout>
@@ -76,26 +77,14 @@ COptionsDlg::COptionsDlg(CGJDataCenterRC& center, QWidget* parent)
     pAxis->addWidget(new QLabel(QStringLiteral("(mm)"), this), 1, 2);
     pAxis->setColumnStretch(3, 1);
 
-    auto* pDefault = new QPushButton(QStringLiteral("Default "), this);
-    auto* pOk = new QPushButton(QStringLiteral("Ok"), this);
-    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    pDefault->setObjectName(QStringLiteral("default"));
-    pOk->setObjectName(QStringLiteral("ok"));
-    pCancel->setObjectName(QStringLiteral("cancel"));
-    pDefault->setAutoDefault(false);
-    pOk->setDefault(true);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addWidget(pDefault);
-    pButtons->addStretch();
-    pButtons->addWidget(pOk);
-    pButtons->addWidget(pCancel);
+    const St_DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Default "));
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pRules);
     pLayout->addSpacing(4);
     pLayout->addLayout(pAxis);
     pLayout->addSpacing(8);
-    pLayout->addLayout(pButtons);
+    pLayout->addLayout(buttons.pLayout);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tab order: down the lowest column, then the highest, then the axis range.
@@ -108,15 +97,15 @@ COptionsDlg::COptionsDlg(CGJDataCenterRC& center, QWidget* parent)
         }
     setTabOrder(pPrevious, m_fields[20].pEdit);
     setTabOrder(m_fields[20].pEdit, m_fields[21].pEdit);
-    setTabOrder(m_fields[21].pEdit, pDefault);
-    setTabOrder(pDefault, pOk);
-    setTabOrder(pOk, pCancel);
+    setTabOrder(m_fields[21].pEdit, buttons.pDefault);
+    setTabOrder(buttons.pDefault, buttons.pOk);
+    setTabOrder(buttons.pOk, buttons.pCancel);
 
     ShowInfo(m_info);
 
-    connect(pDefault, &QPushButton::clicked, this, &COptionsDlg::OnDefault);
-    connect(pOk, &QPushButton::clicked, this, &COptionsDlg::OnOk);
-    connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.pDefault, &QPushButton::clicked, this, &COptionsDlg::OnDefault);
+    connect(buttons.pOk, &QPushButton::clicked, this, &COptionsDlg::OnOk);
+    connect(buttons.pCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QLineEdit* COptionsDlg::AddEdit(std::string St_OptionInfo::*pField, const char* objectName)

@@ -1,5 +1,6 @@
 #include "dialogs/PrintHeaderFooterInfoDlg.h"
 
+#include "dialogs/DialogRows.h"
 #include "dialogs/FontFamilyBox.h"
 #include "dialogs/NumberEdits.h"
 #include "dialogs/TextCombo.h"
@@ -105,12 +106,7 @@ CPrintHeaderFooterInfoDlg::CPrintHeaderFooterInfoDlg(St_PrintSetInfo& info, QWid
     m_pFont->setObjectName(QStringLiteral("strHeaderFooterFont"));
     m_pFontSize = new CSpinEdit(10, 20, this);
     m_pFontSize->setObjectName(QStringLiteral("nHeadetFooterFontSize"));
-    auto* pFontRow = new QHBoxLayout;
-    pFontRow->addWidget(new QLabel(QStringLiteral("Font:"), this));
-    pFontRow->addWidget(m_pFont, 1);
-    pFontRow->addSpacing(12);
-    pFontRow->addWidget(new QLabel(QStringLiteral("Size:"), this));
-    pFontRow->addWidget(m_pFontSize);
+    QHBoxLayout* pFontRow = MakeFontRow(this, m_pFont, m_pFontSize);
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pPageNum);

@@ -1,5 +1,6 @@
 #include "dialogs/PrintSetDlg.h"
 
+#include "dialogs/DialogRows.h"
 #include "dialogs/PrintHeaderFooterInfoDlg.h"
 #include "dialogs/PrintNormalInfoDlg.h"
 #include "dialogs/PrintTitleInfoDlg.h"
@@ -26,27 +27,15 @@ CPrintSetDlg::CPrintSetDlg(CGJDataCenterRC& center, CPrompts& prompts, QWidget* 
     m_pTabs->addTab(m_pTitle, QStringLiteral("header information "));
     m_pTabs->setCurrentIndex(0);
 
-    auto* pDefault = new QPushButton(QStringLiteral("Default"), this);
-    auto* pOk = new QPushButton(QStringLiteral("Ok"), this);
-    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    pDefault->setObjectName(QStringLiteral("default"));
-    pOk->setObjectName(QStringLiteral("ok"));
-    pCancel->setObjectName(QStringLiteral("cancel"));
-    pDefault->setAutoDefault(false);
-    pOk->setDefault(true);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addWidget(pDefault);
-    pButtons->addStretch();
-    pButtons->addWidget(pOk);
-    pButtons->addWidget(pCancel);
+    const St_DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Default"));
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pTabs);
-    pLayout->addLayout(pButtons);
+    pLayout->addLayout(buttons.pLayout);
 
-    connect(pDefault, &QPushButton::clicked, this, &CPrintSetDlg::OnDefault);
-    connect(pOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.pDefault, &QPushButton::clicked, this, &CPrintSetDlg::OnDefault);
+    connect(buttons.pOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons.pCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CPrintSetDlg::OnDefault()

@@ -1,5 +1,6 @@
 #include "dialogs/PrintTitleInfoDlg.h"
 
+#include "dialogs/DialogRows.h"
 #include "dialogs/FontFamilyBox.h"
 #include "dialogs/NumberEdits.h"
 
@@ -88,12 +89,7 @@ CPrintTitleInfoDlg::CPrintTitleInfoDlg(St_PrintSetInfo& info, CPrompts& prompts,
     m_pFont->setObjectName(QStringLiteral("strTitleFont"));
     m_pFontSize = new CSpinEdit(10, 20, this);
     m_pFontSize->setObjectName(QStringLiteral("nTitleFontSize"));
-    auto* pFontRow = new QHBoxLayout;
-    pFontRow->addWidget(new QLabel(QStringLiteral("Font:"), this));
-    pFontRow->addWidget(m_pFont, 1);
-    pFontRow->addSpacing(12);
-    pFontRow->addWidget(new QLabel(QStringLiteral("Size:"), this));
-    pFontRow->addWidget(m_pFontSize);
+    QHBoxLayout* pFontRow = MakeFontRow(this, m_pFont, m_pFontSize);
 
     auto* pGrid = new QGridLayout;
     pGrid->addWidget(new QLabel(QStringLiteral("Header Options "), this), 0, 0);

@@ -1,5 +1,7 @@
 #include "dialogs/ProjectInfoDlg.h"
 
+#include "dialogs/DialogRows.h"
+
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -115,30 +117,18 @@ CProjectInfoDlg::CProjectInfoDlg(CGJDataCenterRC& center, QWidget* parent)
     pColumns->addSpacing(12);
     pColumns->addLayout(pRight, 1);
 
-    auto* pDefault = new QPushButton(QStringLiteral("Default"), this);
-    auto* pOk = new QPushButton(QStringLiteral("Ok"), this);
-    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    pDefault->setObjectName(QStringLiteral("default"));
-    pOk->setObjectName(QStringLiteral("ok"));
-    pCancel->setObjectName(QStringLiteral("cancel"));
-    pDefault->setAutoDefault(false);
-    pOk->setDefault(true);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->addWidget(pDefault);
-    pButtons->addStretch();
-    pButtons->addWidget(pOk);
-    pButtons->addWidget(pCancel);
+    const St_DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Default"));
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pColumns);
     pLayout->addSpacing(8);
-    pLayout->addLayout(pButtons);
+    pLayout->addLayout(buttons.pLayout);
 
     ShowInfo(m_info);
 
-    connect(pDefault, &QPushButton::clicked, this, &CProjectInfoDlg::OnDefault);
-    connect(pOk, &QPushButton::clicked, this, &CProjectInfoDlg::OnOk);
-    connect(pCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.pDefault, &QPushButton::clicked, this, &CProjectInfoDlg::OnDefault);
+    connect(buttons.pOk, &QPushButton::clicked, this, &CProjectInfoDlg::OnOk);
+    connect(buttons.pCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CProjectInfoDlg::AddRow(QFormLayout* pForm, const char* label, std::string St_ProjectInfo::*pField,
