@@ -33,9 +33,6 @@ int RunPrintToPdf(CGJDataCenterRC& center, const std::string& output, std::optio
         std::cerr << "error: " << result.Message() << "\n";
         return kExitFailed;
     }
-    if (outcome.nPageCount == 0)
-        std::cerr << "warning: the print settings select no pages (diagrams, table and data are all off, or no "
-                     "member fits the chosen types)\n";
     std::cout << outcome.nPageCount << " page" << (outcome.nPageCount == 1 ? "" : "s") << " written to " << output
               << "\n";
     return kExitOk;

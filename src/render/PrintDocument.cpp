@@ -19,8 +19,8 @@ std::optional<QPageLayout> PrintPageLayout(const St_PrintSetInfo& printSet, std:
 {
     if (printSet.nPageWidth <= 0 || printSet.nPageHigh <= 0) {
         if (problem)
-            *problem = "the page size of the print settings is " + std::to_string(printSet.nPageWidth) + " x " +
-                       std::to_string(printSet.nPageHigh) + " mm; enter a size in Print Settings";
+            *problem = std::to_string(printSet.nPageWidth) + " x " + std::to_string(printSet.nPageHigh) +
+                       " mm; enter a size in Print Settings";
         return std::nullopt;
     }
     // The settings hold the sheet as it lies (width and height swapped for landscape); the
@@ -80,7 +80,10 @@ St_IoResult WritePrintPdf(const QString& path, CGJDataCenterRC& center, const Pr
     std::string problem;
     const std::optional<QPageLayout> pageLayout = PrintPageLayout(center.stPrintSetInfo, &problem);
     if (!pageLayout)
-        return St_IoResult::Failure(EIoStatus::InvalidSettingValue, strPath, problem);
+        return St_IoResult::Failure(EIoStatus::InvalidPageSize, strPath, problem);
+    // An empty printout is refused rather than written as a blank sheet.
+    if (CountPrintPages(center) == 0)
+        return St_IoResult::Failure(EIoStatus::NoPagesToPrint, strPath);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

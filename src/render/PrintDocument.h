@@ -41,7 +41,7 @@ St_PrintOutcome PaintPrintJob(QPagedPaintDevice& device, CGJDataCenterRC& center
                               const PrintProgress& progress = {});
 
 // The whole job as a PDF file on the settings' sheet. The file is replaced only when
-// complete; a cancelled job leaves it as it was.
+// complete; a cancelled job, a sheet of no size or a job of no page leaves it as it was.
 St_IoResult WritePrintPdf(const QString& path, CGJDataCenterRC& center, const PrintProgress& progress = {},
                           St_PrintOutcome* outcome = nullptr);
 

@@ -321,6 +321,13 @@ TEST_F(CliTest, PrintFailuresLeaveNoFileBehind)
     EXPECT_EQ(run.nExit, 1);
     EXPECT_NE(run.err.find("page size"), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(m_dir / "old.pdf"), "old");
+
+    // Settings that choose no page: refused, not written as a blank sheet.
+    WriteFile(m_dir / "RCCONFIG.ini", "[PrintSet]\nnPageWidth=210\nnPageHigh=297\n");
+    run = Cli("print " + sample + " -o old.pdf");
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.err.find("no pages"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(m_dir / "old.pdf"), "old");
 }
 
 TEST_F(CliTest, InfoListsEveryMember)

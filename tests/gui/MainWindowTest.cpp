@@ -405,6 +405,16 @@ private slots:
         program.frame.Action(QStringLiteral("actionExportPdf"))->trigger();
         QVERIFY(!QFile::exists(m_scratch.filePath(QStringLiteral("missing/out.pdf"))));
         QVERIFY(program.prompts.VerifyAllAnswered());
+
+        // Settings that choose no page: said so before a file is asked for; nothing previews.
+        program.Center().stPrintSetInfo.bImage = false;
+        program.Center().stPrintSetInfo.bTable = false;
+        program.Center().stPrintSetInfo.bData = false;
+        for (const char* name : {"actionExportPdf", "actionPrintPreview", "actionPrint"}) {
+            program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("select no pages"));
+            program.frame.Action(QString::fromLatin1(name))->trigger();
+            QVERIFY2(program.prompts.VerifyAllAnswered(), name);
+        }
     }
 
     void controlPanelTogglesThePane()

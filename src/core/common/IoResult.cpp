@@ -17,6 +17,9 @@ std::string_view DescribeIoStatus(EIoStatus eStatus)
     case EIoStatus::WriteFailed: return "writing the file failed";
     case EIoStatus::CannotReplaceFile: return "cannot replace the file";
     case EIoStatus::InvalidSettingValue: return "a setting value the settings file cannot hold";
+    case EIoStatus::InvalidPageSize: return "the page size of the print settings is not valid";
+    case EIoStatus::NoPagesToPrint:
+        return "the print settings choose no pages (diagrams, table and data all off, or no member of a chosen type)";
     }
     return "unknown failure";
 }

@@ -21,6 +21,9 @@ enum class EIoStatus {
     WriteFailed,
     CannotReplaceFile,
     InvalidSettingValue,
+    // printing
+    InvalidPageSize,      // the print settings' sheet has no size
+    NoPagesToPrint,       // the print settings choose no page
 };
 
 // Outcome of reading or writing a file: success, a warning, or a failure with its reason.

@@ -78,14 +78,21 @@ CGJDataCenterRC* CPrintCommands::CurrentCenter()
     return &m_workspace.GetSharedDataCenter();
 }
 
-bool CPrintCommands::CheckPageSize(const CGJDataCenterRC& center)
+bool CPrintCommands::CheckPrintable(CGJDataCenterRC& center)
 {
     std::string problem;
-    if (PrintPageLayout(center.stPrintSetInfo, &problem))
-        return true;
-    m_prompts.Message(QStringLiteral("Cannot print: %1.").arg(QString::fromStdString(problem)), kAppTitle,
-                      EPromptButtons::Ok, EPromptIcon::Warning);
-    return false;
+    if (!PrintPageLayout(center.stPrintSetInfo, &problem)) {
+        m_prompts.Message(QStringLiteral("Cannot print: the page size of the print settings is %1.")
+                              .arg(QString::fromStdString(problem)),
+                          kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
+        return false;
+    }
+    if (CountPrintPages(center) == 0) {
+        m_prompts.Message(QStringLiteral("The print settings select no pages to print."), kAppTitle,
+                          EPromptButtons::Ok, EPromptIcon::Information);
+        return false;
+    }
+    return true;
 }
 
 void CPrintCommands::PrepareForSettings(QPrinter& printer, const CGJDataCenterRC& center)
@@ -121,16 +128,11 @@ bool CPrintCommands::PaintWithProgress(QPrinter& printer, CGJDataCenterRC& cente
 void CPrintCommands::Print()
 {
     CGJDataCenterRC* center = CurrentCenter();
-    if (!center || !CheckPageSize(*center))
+    if (!center || !CheckPrintable(*center))
         return;
     QPrinter printer(QPrinter::HighResolution);
     PrepareForSettings(printer, *center);
     const int nPages = CountPrintPages(*center);
-    if (nPages == 0) {
-        m_prompts.Message(QStringLiteral("The print settings select no pages to print."), kAppTitle,
-                          EPromptButtons::Ok, EPromptIcon::Information);
-        return;
-    }
     QPrintDialog dialog(&printer, m_parent);
     dialog.setMinMax(1, nPages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -149,7 +151,7 @@ void CPrintCommands::Print()
 void CPrintCommands::PrintPreview()
 {
     CGJDataCenterRC* center = CurrentCenter();
-    if (!center || !CheckPageSize(*center))
+    if (!center || !CheckPrintable(*center))
         return;
     QPrinter printer(QPrinter::HighResolution);
     PrepareForSettings(printer, *center);
@@ -174,7 +176,7 @@ void CPrintCommands::ClosePreview()
 void CPrintCommands::ExportPdf()
 {
     CGJDataCenterRC* center = CurrentCenter();
-    if (!center || !CheckPageSize(*center))
+    if (!center || !CheckPrintable(*center))
         return;
     QString path = m_prompts.SaveFile(QStringLiteral("Export PDF"), kPdfFilter,
                                       SuggestedPdfPath(m_workspace.strCurrentPath), true);
@@ -196,9 +198,6 @@ void CPrintCommands::ExportPdf()
                           kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
         return;
     }
-    if (outcome.nPageCount == 0)
-        m_prompts.Message(QStringLiteral("The print settings select no pages; the PDF file is empty."), kAppTitle,
-                          EPromptButtons::Ok, EPromptIcon::Information);
     emit statusMessage(QStringLiteral("%1 page(s) written to %2").arg(outcome.nPageCount).arg(QDir::toNativeSeparators(path)));
 }
 

@@ -44,7 +44,8 @@ signals:
 
 private:
     CGJDataCenterRC* CurrentCenter();
-    bool CheckPageSize(const CGJDataCenterRC& center);
+    // The sheet has a size and the settings choose at least one page; says why not otherwise.
+    bool CheckPrintable(CGJDataCenterRC& center);
     void PrepareForSettings(QPrinter& printer, const CGJDataCenterRC& center);
     bool PaintWithProgress(QPrinter& printer, CGJDataCenterRC& center, int nFromPage, int nToPage,
                            const QString& label);
