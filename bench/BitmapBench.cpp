@@ -3,7 +3,6 @@
 #include "GuiBenchSupport.h"
 #include "LargeDataFile.h"
 
-#include "cli/DemoJobs.h"
 #include "common/AtomicFile.h"
 #include "evaluation/Evaluation.h"
 #include "output/MemberBitmap.h"
@@ -35,12 +34,7 @@ CGJDataCenterRC DenseJob()
 // Typical: the demo job's members of all four detection types, repeated.
 CGJDataCenterRC TypicalJob()
 {
-    const CGJDataCenterRC demo = *cli::BuildDemoJob("demo");
-    CGJDataCenterRC center = demo;
-    center.vecGJData.clear();
-    for (std::size_t i = 0; i < kMembers; ++i)
-        center.vecGJData.push_back(demo.vecGJData[i % demo.vecGJData.size()]);
-    return center;
+    return bench::RepeatedDemoJob(kMembers);
 }
 
 void DrawAndEncode(benchmark::State& state, CGJDataCenterRC center)

@@ -1,5 +1,6 @@
 #include "GuiBenchSupport.h"
 
+#include "cli/DemoJobs.h"
 #include "settings/SettingsIo.h"
 
 #include <QApplication>
@@ -13,6 +14,16 @@ std::unique_ptr<CSettingsStore> MakeDefaultSettings()
     auto settings = std::make_unique<CMemorySettings>();
     WriteDefaultSettings(*settings);
     return settings;
+}
+
+CGJDataCenterRC RepeatedDemoJob(std::size_t nMembers)
+{
+    const CGJDataCenterRC demo = *cli::BuildDemoJob("demo");
+    CGJDataCenterRC center = demo;
+    center.vecGJData.clear();
+    for (std::size_t i = 0; i < nMembers; ++i)
+        center.vecGJData.push_back(demo.vecGJData[i % demo.vecGJData.size()]);
+    return center;
 }
 
 int RunBenchmarksWithQt(int argc, char** argv)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/Prompts.h"
+#include "model/GJDataCenterRC.h"
 #include "settings/SettingsStore.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace ferrolens::bench {
@@ -21,6 +23,10 @@ public:
 
 // A settings store of its own with the program's defaults, for a workspace.
 std::unique_ptr<CSettingsStore> MakeDefaultSettings();
+
+// Typical members: the demo job's members of all four detection types, repeated up to
+// nMembers (not evaluated).
+CGJDataCenterRC RepeatedDemoJob(std::size_t nMembers);
 
 // Runs the registered benchmarks inside a Qt application (fonts and widgets need one),
 // without a display.

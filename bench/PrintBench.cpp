@@ -3,7 +3,6 @@
 #include "GuiBenchSupport.h"
 #include "LargeDataFile.h"
 
-#include "cli/DemoJobs.h"
 #include "evaluation/Evaluation.h"
 #include "output/PrintPagination.h"
 #include "render/PrintDocument.h"
@@ -34,12 +33,7 @@ CGJDataCenterRC WithPrintDefaults(CGJDataCenterRC center)
 // Typical: the demo job's members of all four detection types, repeated.
 CGJDataCenterRC TypicalJob()
 {
-    const CGJDataCenterRC demo = *cli::BuildDemoJob("demo");
-    CGJDataCenterRC center = demo;
-    center.vecGJData.clear();
-    for (std::size_t i = 0; i < kMembers; ++i)
-        center.vecGJData.push_back(demo.vecGJData[i % demo.vecGJData.size()]);
-    return WithPrintDefaults(std::move(center));
+    return WithPrintDefaults(bench::RepeatedDemoJob(kMembers));
 }
 
 // Dense: members whose blocks are full of dots, so data pages dominate.

@@ -1,6 +1,19 @@
 #include "model/GJData.h"
 
+#include "text/TextCodec.h"
+
 namespace ferrolens {
+
+std::string MemberDisplayName(const St_GJData& member)
+{
+    const std::string name = DisplayText(member.strGJName);
+    return name.empty() ? DisplayText(member.strGJNum) : name;
+}
+
+int DirectionDotCount(const St_GJData& member, bool bX)
+{
+    return static_cast<int>(bX ? member.vecXPoints.size() : member.vecYPoints.size());
+}
 
 std::string FormatTimeText(const TimeValues& values)
 {

@@ -46,6 +46,12 @@ struct St_GJData {
     friend bool operator==(const St_GJData&, const St_GJData&) = default;
 };
 
+// The member as shown and printed (UTF-8): its name, or its number when it has no name.
+std::string MemberDisplayName(const St_GJData& member);
+
+// Dots of a direction: the entries of vecXPoints (bX) or vecYPoints.
+int DirectionDotCount(const St_GJData& member, bool bX);
+
 // "%s-%s-%s %s:%s:%s" of the first six values, each at least two digits.
 std::string FormatTimeText(const TimeValues& values);
 

@@ -3,7 +3,6 @@
 #include "common/Utf8Path.h"
 #include "model/GJCodes.h"
 #include "output/MemberBitmap.h"
-#include "text/TextCodec.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,9 +43,7 @@ std::vector<int> MembersForBitmaps(const CGJDataCenterRC& center)
 
 std::string BitmapFileName(const St_GJData& member)
 {
-    std::string name = DisplayText(member.strGJName);
-    if (name.empty())
-        name = DisplayText(member.strGJNum);
+    std::string name = MemberDisplayName(member);
     for (char& c : name)
         if (c == '\0' || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
             c = '_';

@@ -7,7 +7,6 @@
 #include "model/GJCodes.h"
 #include "output/BmpEncoder.h"
 #include "output/StatisticsBlock.h"
-#include "text/TextCodec.h"
 
 namespace ferrolens {
 namespace {
@@ -16,12 +15,6 @@ constexpr int kFrameLeft = 60;
 constexpr int kFrameRight = 530;
 constexpr int kFrameBottom = 350;
 constexpr int kWaveFrameBottom = 290;  // room below for the bar depths and spacings
-
-std::string MemberName(const St_GJData& member)
-{
-    const std::string name = DisplayText(member.strGJName);
-    return name.empty() ? DisplayText(member.strGJNum) : name;
-}
 
 }  // namespace
 
@@ -39,7 +32,7 @@ void DrawMemberDiagram(ChartSurface& surface, CGJDataCenterRC& center, const St_
         y0 = surface.TextExtent(kTitle).cy + 15;
     }
     const CFontScope text(surface, St_Font{"Arial", 100, 0});
-    const std::string nameLine = "Member Name: " + MemberName(member);
+    const std::string nameLine = "Member Name: " + MemberDisplayName(member);
     const int nRowHeight = surface.TextExtent(nameLine).cy;
 
     const int y1 = y0 + 5 * nRowHeight;

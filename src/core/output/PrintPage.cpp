@@ -4,10 +4,10 @@
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
 #include "output/TitleInfoValue.h"
+#include "text/NumberFormat.h"
 #include "text/TextCodec.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -23,13 +23,6 @@ constexpr int kSmallestCellFont = 40;  // tenths of a point
 // Sample texts whose height sets the row height; measured, never drawn.
 constexpr std::string_view kTitleSample = "Table Information";
 constexpr std::string_view kInstrumentSample = "Instrument Type ";
-
-std::string Format(const char* format, auto... values)
-{
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, values...);
-    return buffer;
-}
 
 void Line(ChartSurface& surface, int x1, int y1, int x2, int y2)
 {
@@ -74,15 +67,15 @@ std::optional<ETextAlign> AlignOf(const std::string& position, const std::string
 std::string PageNumberText(const std::string& type, int nPageNo, int nLastPage)
 {
     if (type == ".1.")
-        return Format(".%d.", nPageNo);
+        return FormatPrintf(".%d.", nPageNo);
     if (type == "-1-")
-        return Format("-%d-", nPageNo);
+        return FormatPrintf("-%d-", nPageNo);
     if (type == "Page 1")
-        return Format("Page %d", nPageNo);
+        return FormatPrintf("Page %d", nPageNo);
     if (type == "1")
-        return Format("%d", nPageNo);
+        return FormatPrintf("%d", nPageNo);
     if (type == "1/1")
-        return Format("%d/%d", nPageNo, nLastPage);
+        return FormatPrintf("%d/%d", nPageNo, nLastPage);
     return {};
 }
 
@@ -96,11 +89,6 @@ void DrawBand(ChartSurface& surface, const St_PrintSetInfo& printSet, std::strin
 }
 
 int RowHeight(ChartSurface& surface, std::string_view sample) { return surface.TextExtent(sample).cy + 10; }
-
-int DotCount(const St_GJData& member, bool bX)
-{
-    return static_cast<int>(bX ? member.vecXPoints.size() : member.vecYPoints.size());
-}
 
 void DrawDiagramPage(ChartSurface& surface, const St_PrintLayout& layout, CGJDataCenterRC& center,
                      const St_PrintPageItemInfo& page)
@@ -122,23 +110,23 @@ void DrawDiagramPage(ChartSurface& surface, const St_PrintLayout& layout, CGJDat
 void DrawTableRow(ChartSurface& surface, const St_GJData& member, bool bX, int left, int c12, int top, int rh)
 {
     const St_GJResult& r = bX ? member.stResultX : member.stResultY;
-    const int nDots = DotCount(member, bX);
+    const int nDots = DirectionDotCount(member, bX);
     const float fAvgDiameter =
         r.nRecordDots > 0 ? static_cast<float>(r.nTotalDiameter) / static_cast<float>(r.nRecordDots) : 0.0f;
     const float fRate = CalcQualifiedRate(r, nDots);
     const std::string cells[12] = {
-        PrintedMemberName(member),
+        MemberDisplayName(member),
         bX ? "X" : "Y",
-        Format("%d", static_cast<int>(r.nMaxThickness)),
-        Format("%d", static_cast<int>(r.nMinThickness)),
-        Format("%.2f", static_cast<double>(r.fAvgThickness)),
-        Format("%.2f", static_cast<double>(r.fStdThickness)),
-        Format("%d", static_cast<int>(r.nMaxDiameter)),
-        Format("%d", static_cast<int>(r.nMinDiameter)),
-        Format("%.2f", static_cast<double>(fAvgDiameter)),
-        Format("%d", nDots),
-        Format("%d", static_cast<int>(r.nQualifiedDots)),
-        Format("%.2f%%", static_cast<double>(fRate)),
+        FormatPrintf("%d", static_cast<int>(r.nMaxThickness)),
+        FormatPrintf("%d", static_cast<int>(r.nMinThickness)),
+        FormatPrintf("%.2f", static_cast<double>(r.fAvgThickness)),
+        FormatPrintf("%.2f", static_cast<double>(r.fStdThickness)),
+        FormatPrintf("%d", static_cast<int>(r.nMaxDiameter)),
+        FormatPrintf("%d", static_cast<int>(r.nMinDiameter)),
+        FormatPrintf("%.2f", static_cast<double>(fAvgDiameter)),
+        FormatPrintf("%d", nDots),
+        FormatPrintf("%d", static_cast<int>(r.nQualifiedDots)),
+        FormatPrintf("%.2f%%", static_cast<double>(fRate)),
     };
     for (int k = 0; k < 12; ++k)
         Cell(surface, cells[k], left + k * c12, top, left + (k + 1) * c12, top + rh);
@@ -468,17 +456,17 @@ void DrawDataRows(ChartSurface& surface, int nFirstDot, int nRows, int nLastDot,
             const St_PointData& dot = line.vecPoints[static_cast<std::size_t>(p - 1)];
             const int top = y1 + k * rh;
             const int x = L + g * w3;
-            Cell(surface, Format("%s-%d", name.c_str(), p), x, top, x + c12, top + rh);
+            Cell(surface, FormatPrintf("%s-%d", name.c_str(), p), x, top, x + c12, top + rh);
             St_Color color = kBlackText;
             if (bMarkOverLimit && dot.nThickness < lo)
                 color = kBelowLimitText;
             else if (bMarkOverLimit && dot.nThickness > hi)
                 color = kAboveLimitText;
             surface.SetTextColor(color);
-            Cell(surface, Format("%d", static_cast<int>(dot.nThickness)), x + c12, top, x + 2 * c12, top + rh);
-            Cell(surface, Format("%d", static_cast<int>(dot.nDeviation)), x + 2 * c12, top, x + 3 * c12, top + rh);
+            Cell(surface, FormatPrintf("%d", static_cast<int>(dot.nThickness)), x + c12, top, x + 2 * c12, top + rh);
+            Cell(surface, FormatPrintf("%d", static_cast<int>(dot.nDeviation)), x + 2 * c12, top, x + 3 * c12, top + rh);
             surface.SetTextColor(kBlackText);
-            Cell(surface, Format("%d", static_cast<int>(dot.nDiameter)), x + 3 * c12, top, x + 4 * c12, top + rh);
+            Cell(surface, FormatPrintf("%d", static_cast<int>(dot.nDiameter)), x + 3 * c12, top, x + 4 * c12, top + rh);
         }
     if (nRows <= 0)
         return;

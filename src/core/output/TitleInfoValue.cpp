@@ -2,27 +2,15 @@
 
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
+#include "text/NumberFormat.h"
 #include "text/TextCodec.h"
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <unordered_map>
 
 namespace ferrolens {
 namespace {
-
-std::string Format(const char* format, auto... values)
-{
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, values...);
-    return buffer;
-}
-
-int DotsOf(const St_GJData& member, bool bX)
-{
-    return static_cast<int>(bX ? member.vecXPoints.size() : member.vecYPoints.size());
-}
 
 // Grid members show both directions as "X/Y"; every other member the X value when X has
 // recorded dots, else the Y value.
@@ -35,27 +23,27 @@ std::string DirectionInt(const St_GJData& member, T St_GJResult::*field)
     const int x = static_cast<int>(member.stResultX.*field);
     const int y = static_cast<int>(member.stResultY.*field);
     if (IsGrid(member))
-        return Format("%d/%d", x, y);
-    return Format("%d", ShowsX(member) ? x : y);
+        return FormatPrintf("%d/%d", x, y);
+    return FormatPrintf("%d", ShowsX(member) ? x : y);
 }
 
 std::string DirectionDecimal(const St_GJData& member, const std::function<double(bool bX)>& value)
 {
     if (IsGrid(member))
-        return Format("%.2f/%.2f", value(true), value(false));
-    return Format("%.2f", value(ShowsX(member)));
+        return FormatPrintf("%.2f/%.2f", value(true), value(false));
+    return FormatPrintf("%.2f", value(ShowsX(member)));
 }
 
 float QualifiedRate(const St_GJData& member, bool bX)
 {
     const St_GJResult& result = bX ? member.stResultX : member.stResultY;
-    return result.nRecordDots < 1 ? 0.0f : CalcQualifiedRate(result, DotsOf(member, bX));
+    return result.nRecordDots < 1 ? 0.0f : CalcQualifiedRate(result, DirectionDotCount(member, bX));
 }
 
 // A direction without dots shows 0 where the quotient would divide by zero.
 double AverageDiameter(const St_GJData& member, bool bX)
 {
-    const int nDots = DotsOf(member, bX);
+    const int nDots = DirectionDotCount(member, bX);
     if (nDots == 0)
         return 0.0;
     const St_GJResult& result = bX ? member.stResultX : member.stResultY;
@@ -65,21 +53,21 @@ double AverageDiameter(const St_GJData& member, bool bX)
 std::string QualifiedRateText(const St_GJData& member)
 {
     if (IsGrid(member))
-        return Format("Qualified Rate: %.2f/%.2f%%", static_cast<double>(QualifiedRate(member, true)),
+        return FormatPrintf("Qualified Rate: %.2f/%.2f%%", static_cast<double>(QualifiedRate(member, true)),
                       static_cast<double>(QualifiedRate(member, false)));
-    return Format("Qualified Rate: %.2f%%", static_cast<double>(QualifiedRate(member, ShowsX(member))));
+    return FormatPrintf("Qualified Rate: %.2f%%", static_cast<double>(QualifiedRate(member, ShowsX(member))));
 }
 
 std::string TotalDotsText(const St_GJData& member)
 {
-    const int nX = DotsOf(member, true);
-    const int nY = DotsOf(member, false);
+    const int nX = DirectionDotCount(member, true);
+    const int nY = DirectionDotCount(member, false);
     if (IsGrid(member))
-        return Format("%d/%d", nX, nY);
+        return FormatPrintf("%d/%d", nX, nY);
     if (nX != 0)
-        return Format("%d", nX);
+        return FormatPrintf("%d", nX);
     if (nY != 0)
-        return Format("%d", nY);
+        return FormatPrintf("%d", nY);
     return {};
 }
 
@@ -110,7 +98,7 @@ const std::unordered_map<std::string_view, ValueOf>& ValueTable()
         const ValueOf type = [](const St_GJData& m, const St_ProjectInfo&) { return MemberTypeText(m); };
         const ValueOf rate = [](const St_GJData& m, const St_ProjectInfo&) { return QualifiedRateText(m); };
 
-        t["Member Name"] = [](const St_GJData& m, const St_ProjectInfo&) { return PrintedMemberName(m); };
+        t["Member Name"] = [](const St_GJData& m, const St_ProjectInfo&) { return MemberDisplayName(m); };
         t["Type"] = type;
         t["Detection Date"] = text(&St_GJData::strTestDate);
         t["Pouring Date"] = text(&St_GJData::strPourDate);
@@ -118,7 +106,7 @@ const std::unordered_map<std::string_view, ValueOf>& ValueTable()
         t["Building Number"] = text(&St_GJData::strBuildingNum);
         t["Bridge Number"] = empty;
         t["Position"] = text(&St_GJData::strPosition);
-        t["Floor"] = [](const St_GJData& m, const St_ProjectInfo&) { return Format("%d", static_cast<int>(m.nFloor)); };
+        t["Floor"] = [](const St_GJData& m, const St_ProjectInfo&) { return FormatPrintf("%d", static_cast<int>(m.nFloor)); };
         t["Qualified  Rate"] = rate;
         t["Qualified  Dots"] = direction(&St_GJResult::nQualifiedDots);
         t["Total Dots"] = [](const St_GJData& m, const St_ProjectInfo&) { return TotalDotsText(m); };
@@ -176,12 +164,6 @@ const std::unordered_map<std::string_view, ValueOf>& ValueTable()
 }
 
 }  // namespace
-
-std::string PrintedMemberName(const St_GJData& member)
-{
-    const std::string name = DisplayText(member.strGJName);
-    return name.empty() ? DisplayText(member.strGJNum) : name;
-}
 
 std::string GetTitleInfoValue(std::string_view item, const St_GJData& member, const St_ProjectInfo& project)
 {

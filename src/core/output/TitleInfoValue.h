@@ -12,7 +12,4 @@ namespace ferrolens {
 // title list (UTF-8). Items are matched exactly; an unknown item gives "".
 std::string GetTitleInfoValue(std::string_view item, const St_GJData& member, const St_ProjectInfo& project);
 
-// Member name as printed: the name, or the member number when the name is empty.
-std::string PrintedMemberName(const St_GJData& member);
-
 }  // namespace ferrolens

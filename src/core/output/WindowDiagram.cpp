@@ -5,7 +5,6 @@
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
 #include "output/StatisticsBlock.h"
-#include "text/TextCodec.h"
 
 #include <array>
 #include <cctype>
@@ -20,12 +19,6 @@ constexpr int kChartRightInset = 20;
 constexpr int kWaveRoom = 60;  // below the chart for the bar depths and spacings
 
 constexpr std::array<std::string_view, kDetectTypeCount> kDetectionWords{"ordinary", "profile ", "grid", "wave"};
-
-std::string MemberName(const St_GJData& member)
-{
-    const std::string name = DisplayText(member.strGJName);
-    return name.empty() ? DisplayText(member.strGJNum) : name;
-}
 
 std::string LowerCaseTypeName(int nGJType)
 {
@@ -67,7 +60,7 @@ St_Rect DrawWindowDiagram(ChartSurface& surface, CGJDataCenterRC& center, const 
         y0 = surface.TextExtent(text).cy + 15;
     }
     const CFontScope text(surface, St_Font{"Arial", 100, 0});
-    const std::string nameLine = "Member Name: " + MemberName(member);
+    const std::string nameLine = "Member Name: " + MemberDisplayName(member);
     const int nRowHeight = surface.TextExtent(nameLine).cy;
 
     const int y1 = y0 + 5 * nRowHeight;

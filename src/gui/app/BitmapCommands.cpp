@@ -1,13 +1,11 @@
 #include "app/BitmapCommands.h"
 
+#include "app/ProgressWindow.h"
 #include "common/Utf8Path.h"
 #include "render/QtRasterImage.h"
 
 #include <QDir>
-#include <QProgressDialog>
 #include <QStringList>
-
-#include <memory>
 
 namespace ferrolens {
 namespace {
@@ -55,16 +53,7 @@ St_BitmapCommandOutcome GenerateBitmaps(CWorkspace& workspace, CPrompts& prompts
         return outcome;
     }
 
-    const int nTotal = static_cast<int>(MembersForBitmaps(center).size());
-    std::unique_ptr<QProgressDialog> progress;
-    if (nTotal > kBitmapProgressThreshold) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("Writing bitmaps..."), QStringLiteral("Cancel"),
-                                                     0, nTotal, parent);
-        progress->setWindowTitle(kAppTitle);
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(500);
-        progress->setValue(0);
-    }
+    CProgressWindow progress(QStringLiteral("Writing bitmaps..."), kBitmapProgressThreshold, parent);
 
     St_BitmapExportCallbacks callbacks;
     callbacks.confirmReplace = [&prompts](const std::filesystem::path& path) {
@@ -73,16 +62,11 @@ St_BitmapCommandOutcome GenerateBitmaps(CWorkspace& workspace, CPrompts& prompts
         return prompts.Message(text, kNoticeCaption, EPromptButtons::OkCancel, EPromptIcon::Question,
                                EPromptAnswer::Cancel) == EPromptAnswer::Ok;
     };
-    callbacks.progress = [&progress](int nDone, int) {
-        if (!progress)
-            return true;
-        progress->setValue(nDone);
-        return !progress->wasCanceled();
-    };
+    callbacks.progress = progress.Callback();
 
     outcome.report = ExportBitmaps(center, PathFromUtf8(folder.toStdString()),
                                    makeImage ? makeImage : QtRasterImageFactory(), callbacks);
-    progress.reset();
+    progress.Close();
     outcome.eStatus = outcome.report.bCancelled ? EBitmapCommandStatus::Cancelled : EBitmapCommandStatus::Done;
 
     if (!outcome.report.failures.empty()) {

@@ -1,16 +1,13 @@
 #include "app/PrintCommands.h"
 
+#include "app/ProgressWindow.h"
 #include "render/PrintDocument.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProgressDialog>
-
-#include <memory>
 
 namespace ferrolens {
 namespace {
@@ -28,35 +25,6 @@ QString SuggestedPdfPath(const QString& dataFilePath)
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
 }
 
-// A progress window that appears only for long jobs; its Cancel stops the job.
-class CPrintProgressWindow {
-public:
-    CPrintProgressWindow(QString label, QWidget* parent) : m_label(std::move(label)), m_parent(parent) {}
-
-    PrintProgress Callback()
-    {
-        return [this](int nDone, int nTotal) {
-            if (!m_dialog && nTotal > kProgressThreshold) {
-                m_dialog = std::make_unique<QProgressDialog>(m_label, QStringLiteral("Cancel"), 0, nTotal, m_parent);
-                m_dialog->setWindowTitle(kAppTitle);
-                m_dialog->setWindowModality(Qt::WindowModal);
-                m_dialog->setMinimumDuration(300);
-            }
-            if (!m_dialog)
-                return true;
-            m_dialog->setValue(nDone);
-            QApplication::processEvents();
-            return !m_dialog->wasCanceled();
-        };
-    }
-    void Close() { m_dialog.reset(); }
-
-private:
-    QString m_label;
-    QWidget* m_parent;
-    std::unique_ptr<QProgressDialog> m_dialog;
-};
-
 }  // namespace
 
 CPrintCommands::CPrintCommands(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
@@ -64,7 +32,7 @@ CPrintCommands::CPrintCommands(CWorkspace& workspace, CPrompts& prompts, QWidget
 {
 }
 
-CGJDataCenterRC* CPrintCommands::CurrentCenter()
+CGJDataCenterRC* CPrintCommands::CenterToPrint()
 {
     if (!m_workspace.bProjectOpen) {
         m_prompts.Message(kOpenProjectFirst, kAppTitle, EPromptButtons::Ok);
@@ -72,10 +40,7 @@ CGJDataCenterRC* CPrintCommands::CurrentCenter()
     }
     if (storeMemberFields)
         storeMemberFields();
-    const int nFile = m_workspace.nCurFile;
-    if (nFile >= 0 && nFile < static_cast<int>(m_workspace.DataCenterList.size()))
-        return m_workspace.DataCenterList[static_cast<std::size_t>(nFile)];
-    return &m_workspace.GetSharedDataCenter();
+    return &m_workspace.CurrentDataCenter();
 }
 
 bool CPrintCommands::CheckPrintable(CGJDataCenterRC& center)
@@ -108,7 +73,7 @@ void CPrintCommands::PrepareForSettings(QPrinter& printer, const CGJDataCenterRC
 bool CPrintCommands::PaintWithProgress(QPrinter& printer, CGJDataCenterRC& center, int nFromPage, int nToPage,
                                        const QString& label)
 {
-    CPrintProgressWindow progress(label, m_parent);
+    CProgressWindow progress(label, kProgressThreshold, m_parent);
     const St_PrintOutcome outcome = PaintPrintJob(printer, center, nFromPage, nToPage, progress.Callback());
     progress.Close();
     if (outcome.bCancelled) {
@@ -127,7 +92,7 @@ bool CPrintCommands::PaintWithProgress(QPrinter& printer, CGJDataCenterRC& cente
 
 void CPrintCommands::Print()
 {
-    CGJDataCenterRC* center = CurrentCenter();
+    CGJDataCenterRC* center = CenterToPrint();
     if (!center || !CheckPrintable(*center))
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -150,7 +115,7 @@ void CPrintCommands::Print()
 
 void CPrintCommands::PrintPreview()
 {
-    CGJDataCenterRC* center = CurrentCenter();
+    CGJDataCenterRC* center = CenterToPrint();
     if (!center || !CheckPrintable(*center))
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -175,7 +140,7 @@ void CPrintCommands::ClosePreview()
 
 void CPrintCommands::ExportPdf()
 {
-    CGJDataCenterRC* center = CurrentCenter();
+    CGJDataCenterRC* center = CenterToPrint();
     if (!center || !CheckPrintable(*center))
         return;
     QString path = m_prompts.SaveFile(QStringLiteral("Export PDF"), kPdfFilter,
@@ -185,7 +150,7 @@ void CPrintCommands::ExportPdf()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
 
-    CPrintProgressWindow progress(QStringLiteral("Writing the PDF file..."), m_parent);
+    CProgressWindow progress(QStringLiteral("Writing the PDF file..."), kProgressThreshold, m_parent);
     St_PrintOutcome outcome;
     const St_IoResult result = WritePrintPdf(path, *center, progress.Callback(), &outcome);
     progress.Close();

@@ -43,7 +43,9 @@ signals:
     void previewOpened(QPrintPreviewDialog* preview);
 
 private:
-    CGJDataCenterRC* CurrentCenter();
+    // The current file's center with the pending field edits taken over; null (after the
+    // notice) when no project is open.
+    CGJDataCenterRC* CenterToPrint();
     // The sheet has a size and the settings choose at least one page; says why not otherwise.
     bool CheckPrintable(CGJDataCenterRC& center);
     void PrepareForSettings(QPrinter& printer, const CGJDataCenterRC& center);

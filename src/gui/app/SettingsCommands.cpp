@@ -20,14 +20,6 @@ bool CSettingsCommands::GuardProjectOpen()
     return false;
 }
 
-CGJDataCenterRC& CSettingsCommands::CurrentCenter()
-{
-    const int nFile = m_workspace.nCurFile;
-    if (nFile >= 0 && nFile < static_cast<int>(m_workspace.DataCenterList.size()))
-        return *m_workspace.DataCenterList[static_cast<std::size_t>(nFile)];
-    return m_workspace.GetSharedDataCenter();
-}
-
 ESettingsCommandStatus CSettingsCommands::Written(const St_IoResult& result)
 {
     if (result.IsOk())
@@ -46,7 +38,7 @@ ESettingsCommandStatus CSettingsCommands::ProjectInformation()
             openDataFiles();
         return ESettingsCommandStatus::OpenProjectFirst;
     }
-    CGJDataCenterRC& center = CurrentCenter();
+    CGJDataCenterRC& center = m_workspace.CurrentDataCenter();
     CProjectInfoDlg dialog(center, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return ESettingsCommandStatus::Cancelled;
@@ -61,7 +53,7 @@ ESettingsCommandStatus CSettingsCommands::ProjectOptions()
             openDataFiles();
         return ESettingsCommandStatus::OpenProjectFirst;
     }
-    CGJDataCenterRC& center = CurrentCenter();
+    CGJDataCenterRC& center = m_workspace.CurrentDataCenter();
     const St_OptionInfo before = center.stOptionInfo;
     COptionsDlg dialog(center, m_parent);
     if (dialog.exec() != QDialog::Accepted) {

@@ -33,8 +33,6 @@ public:
 private:
     // False (after the notice) when no project is open.
     bool GuardProjectOpen();
-    // The center of the current entry of DataCenterList.
-    CGJDataCenterRC& CurrentCenter();
     ESettingsCommandStatus Written(const St_IoResult& result);
 
     CWorkspace& m_workspace;

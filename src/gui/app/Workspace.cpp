@@ -24,6 +24,13 @@ CGJDataCenterRC& CWorkspace::GetSharedDataCenter()
     return *m_center;
 }
 
+CGJDataCenterRC& CWorkspace::CurrentDataCenter()
+{
+    if (nCurFile >= 0 && nCurFile < static_cast<int>(DataCenterList.size()))
+        return *DataCenterList[static_cast<std::size_t>(nCurFile)];
+    return GetSharedDataCenter();
+}
+
 void CWorkspace::DestroySharedDataCenter()
 {
     // The commands refer to the members of the center that goes.

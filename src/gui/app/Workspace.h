@@ -28,6 +28,8 @@ public:
     // The shared center, made (and loaded with the settings) at first need.
     CGJDataCenterRC& GetSharedDataCenter();
     bool HasSharedDataCenter() const { return m_center != nullptr; }
+    // The entry nCurFile of DataCenterList, or the shared center when there is none.
+    CGJDataCenterRC& CurrentDataCenter();
     // Drops the shared center and empties the list (before files are opened anew).
     void DestroySharedDataCenter();
 

@@ -2,7 +2,6 @@
 
 #include "common/Utf8Path.h"
 #include "datafile/SerializeDataFile.h"
-#include "text/TextCodec.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -17,10 +16,7 @@ namespace {
 
 QString MemberListText(const St_GJData& member)
 {
-    std::string text = DisplayText(member.strGJName);
-    if (text.empty())
-        text = DisplayText(member.strGJNum);
-    return QString::fromStdString(text);
+    return QString::fromStdString(MemberDisplayName(member));
 }
 
 }  // namespace

@@ -17,10 +17,7 @@ namespace ferrolens {
 
 QString MemberItemText(const St_GJData& member)
 {
-    std::string text = DisplayText(member.strGJName);
-    if (text.empty())
-        text = DisplayText(member.strGJNum);
-    return QString::fromUtf8(text.c_str());
+    return QString::fromStdString(MemberDisplayName(member));
 }
 
 CRcPaneDlg::CRcPaneDlg(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
