@@ -81,9 +81,6 @@ St_IoResult WritePrintPdf(const QString& path, CGJDataCenterRC& center, const Pr
     const std::optional<QPageLayout> pageLayout = PrintPageLayout(center.stPrintSetInfo, &problem);
     if (!pageLayout)
         return St_IoResult::Failure(EIoStatus::InvalidPageSize, strPath, problem);
-    // An empty printout is refused rather than written as a blank sheet.
-    if (CountPrintPages(center) == 0)
-        return St_IoResult::Failure(EIoStatus::NoPagesToPrint, strPath);
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -102,6 +99,11 @@ St_IoResult WritePrintPdf(const QString& path, CGJDataCenterRC& center, const Pr
     if (result.bCancelled) {
         file.cancelWriting();
         return St_IoResult::Failure(EIoStatus::WriteFailed, strPath, "cancelled");
+    }
+    // An empty printout is refused rather than written as a blank sheet.
+    if (result.nPageCount == 0) {
+        file.cancelWriting();
+        return St_IoResult::Failure(EIoStatus::NoPagesToPrint, strPath);
     }
     if (!file.commit())
         return St_IoResult::Failure(EIoStatus::WriteFailed, strPath, file.errorString().toStdString());

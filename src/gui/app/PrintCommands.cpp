@@ -43,21 +43,20 @@ CGJDataCenterRC* CPrintCommands::CenterToPrint()
     return &m_workspace.CurrentDataCenter();
 }
 
-bool CPrintCommands::CheckPrintable(CGJDataCenterRC& center)
+int CPrintCommands::PrintablePages(CGJDataCenterRC& center)
 {
     std::string problem;
     if (!PrintPageLayout(center.stPrintSetInfo, &problem)) {
         m_prompts.Message(QStringLiteral("Cannot print: the page size of the print settings is %1.")
                               .arg(QString::fromStdString(problem)),
                           kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
-        return false;
+        return 0;
     }
-    if (CountPrintPages(center) == 0) {
+    const int nPages = CountPrintPages(center);
+    if (nPages == 0)
         m_prompts.Message(QStringLiteral("The print settings select no pages to print."), kAppTitle,
                           EPromptButtons::Ok, EPromptIcon::Information);
-        return false;
-    }
-    return true;
+    return nPages;
 }
 
 void CPrintCommands::PrepareForSettings(QPrinter& printer, const CGJDataCenterRC& center)
@@ -93,11 +92,11 @@ bool CPrintCommands::PaintWithProgress(QPrinter& printer, CGJDataCenterRC& cente
 void CPrintCommands::Print()
 {
     CGJDataCenterRC* center = CenterToPrint();
-    if (!center || !CheckPrintable(*center))
+    const int nPages = center ? PrintablePages(*center) : 0;
+    if (nPages == 0)
         return;
     QPrinter printer(QPrinter::HighResolution);
     PrepareForSettings(printer, *center);
-    const int nPages = CountPrintPages(*center);
     QPrintDialog dialog(&printer, m_parent);
     dialog.setMinMax(1, nPages);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -116,7 +115,7 @@ void CPrintCommands::Print()
 void CPrintCommands::PrintPreview()
 {
     CGJDataCenterRC* center = CenterToPrint();
-    if (!center || !CheckPrintable(*center))
+    if (!center || PrintablePages(*center) == 0)
         return;
     QPrinter printer(QPrinter::HighResolution);
     PrepareForSettings(printer, *center);
@@ -141,7 +140,7 @@ void CPrintCommands::ClosePreview()
 void CPrintCommands::ExportPdf()
 {
     CGJDataCenterRC* center = CenterToPrint();
-    if (!center || !CheckPrintable(*center))
+    if (!center || PrintablePages(*center) == 0)
         return;
     QString path = m_prompts.SaveFile(QStringLiteral("Export PDF"), kPdfFilter,
                                       SuggestedPdfPath(m_workspace.strCurrentPath), true);

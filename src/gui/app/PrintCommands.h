@@ -46,8 +46,9 @@ private:
     // The current file's center with the pending field edits taken over; null (after the
     // notice) when no project is open.
     CGJDataCenterRC* CenterToPrint();
-    // The sheet has a size and the settings choose at least one page; says why not otherwise.
-    bool CheckPrintable(CGJDataCenterRC& center);
+    // The pages of the job; 0, after saying why, when the sheet has no size or the settings
+    // choose no page.
+    int PrintablePages(CGJDataCenterRC& center);
     void PrepareForSettings(QPrinter& printer, const CGJDataCenterRC& center);
     bool PaintWithProgress(QPrinter& printer, CGJDataCenterRC& center, int nFromPage, int nToPage,
                            const QString& label);
