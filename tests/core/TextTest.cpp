@@ -54,6 +54,24 @@ TEST(PlainToInt, SignAndLeadingDigitsOnly)
     }
 }
 
+TEST(IsPlainNumber, SignAndDigitsBetweenBlanksOnly)
+{
+    struct Case {
+        const char* text;
+        bool bNumber;
+    };
+    const Case cases[] = {
+        {"12", true},  {" -5 ", true}, {"+7", true},   {"\t007", true}, {"99999", true},
+        {"", false},   {" ", false},   {"-", false},   {"abc", false},  {"12abc", false},
+        {"a12", false}, {"1 2", false}, {"--1", false}, {"1e3", false},  {"１２", false},
+        {"12.5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsPlainNumber(c.text), c.bNumber);
+    }
+}
+
 TEST(TextCodec, DisplayStopsAtTheFirstZeroByte)
 {
     EXPECT_EQ(DisplayBytes("AB\0CD"s), "AB");

@@ -70,9 +70,13 @@ struct St_Fixture {
     // Types a cell as the grid's editor commits it.
     void Type(int nRow, int nCol, const QString& text)
     {
+        // As the grid commits an edit: the text first, back to the old one when refused.
+        const QString old = Text(nRow, nCol);
         Grid().SetItemText(nRow, nCol, text);
         bool bAccept = true;
         emit Grid().endEdit(nRow, nCol, text, &bAccept);
+        if (!bAccept)
+            Grid().SetItemText(nRow, nCol, old);
     }
     QString Text(int nRow, int nCol) { return Grid().GetItemText(nRow, nCol); }
 };
@@ -193,8 +197,21 @@ private slots:
         QVERIFY(!f.workspace.bSaved);
         QCOMPARE(f.workspace.UndoStack().count(), 1);
 
-        // Text that is no number counts as 0.
-        f.Type(26, 3, QStringLiteral("abc"));
+        // Text that is no number, or a number beyond 16 bits, is refused: the cell and the dot
+        // keep their values and the status bar says why.
+        QSignalSpy status(&f.grid, &CDataGrid::statusMessage);
+        const std::int16_t nDiameter = f.Member(kSlab).vecLines[1].vecPoints[1].nDiameter;
+        for (const QString& refused : {QStringLiteral("abc"), QStringLiteral("12abc"), QStringLiteral("99999")}) {
+            f.Type(26, 3, refused);
+            QCOMPARE(f.Member(kSlab).vecLines[1].vecPoints[1].nDiameter, nDiameter);
+            QCOMPARE(f.Text(26, 3), QString::number(nDiameter));
+            QCOMPARE(f.workspace.UndoStack().count(), 1);
+        }
+        QCOMPARE(status.count(), 3);
+        QVERIFY(status.at(0).at(0).toString().contains(QStringLiteral("\"abc\" is not a number")));
+        QVERIFY(status.at(2).at(0).toString().contains(QStringLiteral("out of range")));
+        // Blanks and a sign around the digits are a number.
+        f.Type(26, 3, QStringLiteral(" -0 "));
         QCOMPARE(f.Member(kSlab).vecLines[1].vecPoints[1].nDiameter, std::int16_t(0));
 
         f.workspace.UndoStack().undo();
@@ -367,8 +384,8 @@ private slots:
         QVERIFY(nLastSignal > 0);
         QVERIFY(nOtherSignal > 0);
 
-        // Beyond the last signalled sample: the message, the dot keeps the typed position,
-        // the samples stay.
+        // Beyond the last signalled sample: the message, the dot keeps its old position, the
+        // samples stay, and nothing is recorded.
         f.grid.OnGridDblClick(1, 4);
         QCOMPARE(f.grid.strOldPosition, QString::number(w.nPosition));
         f.prompts.AnswerMessage(EPromptAnswer::Ok);
@@ -377,9 +394,10 @@ private slots:
         QCOMPARE(f.prompts.Messages()[0].strText, QStringLiteral("There is no signal in this location! "));
         QCOMPARE(f.prompts.Messages()[0].strCaption, QStringLiteral("Ferrolens"));
         QCOMPARE(f.prompts.Messages()[0].eButtons, EPromptButtons::Ok);
-        QCOMPARE(f.Member(kWave).vecLines[0].vecWavePoints[0].nPosition, std::int16_t(nLastSignal + 2));
+        QCOMPARE(f.Member(kWave).vecLines[0].vecWavePoints[0].nPosition, w.nPosition);
+        QCOMPARE(f.Text(1, 4), QString::number(w.nPosition));
         QCOMPARE(f.Member(kWave).vecLines[0].vecPoints, lineBefore.vecPoints);
-        f.workspace.UndoStack().undo();
+        QCOMPARE(f.workspace.UndoStack().count(), 0);
 
         // Onto a signalled sample: the dot's mark moves there and takes its signal.
         f.Show(kWave, 0);

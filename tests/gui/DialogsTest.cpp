@@ -156,7 +156,7 @@ private slots:
 
     void addMemberListsOneFile();
     void addMemberTwoFilesReadsOnlyTheFirst();
-    void addMemberTwoPicksAppendAndAddTakesTheLast();
+    void addMemberSecondPickReplacesTheFirst();
     void addMemberQuitAndCancelledPick();
     void addMemberUnreadableFile_data();
     void addMemberUnreadableFile();
@@ -335,7 +335,7 @@ void DialogsTest::addMemberTwoFilesReadsOnlyTheFirst()
     QCOMPARE(DisplayNames(dialog.SourceMembers()), (QStringList{QStringLiteral("F1"), QStringLiteral("F2")}));
 }
 
-void DialogsTest::addMemberTwoPicksAppendAndAddTakesTheLast()
+void DialogsTest::addMemberSecondPickReplacesTheFirst()
 {
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("first.rbl"));
@@ -352,9 +352,8 @@ void DialogsTest::addMemberTwoPicksAppendAndAddTakesTheLast()
     dialog.SelectFile();
     dialog.SelectFile();
 
-    // The list keeps the first pick's lines; only the second pick's members are held.
-    QCOMPARE(ListTexts(dialog.findChild<QListWidget*>()),
-             (QStringList{QStringLiteral("F1"), QStringLiteral("S1"), QStringLiteral("S2")}));
+    // The second pick replaces the first in the list as in the members held.
+    QCOMPARE(ListTexts(dialog.findChild<QListWidget*>()), (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("path"))->text(), QDir::toNativeSeparators(second));
 
     dialog.findChild<QPushButton*>(QStringLiteral("add"))->click();
@@ -522,18 +521,30 @@ void DialogsTest::bitmapsWrittenIntoRebarFolder()
         dataDir.filePath("A1.rbl"));
     center.nCurGJ = nCurGJ;
 
+    const QString folder = imageDir.filePath(QStringLiteral("Rebar-A1"));
     CScriptedPrompts prompts;
     prompts.AnswerChooseFolder(imageDir.path());
+    // The closing notice names the count and the folder, and can show the folder.
+    if (files.isEmpty())
+        prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("no bitmap was written"));
+    else
+        prompts.AnswerMessage(EPromptAnswer::OpenFolder,
+                              files.size() == 1
+                                  ? QStringLiteral("1 bitmap was written into %1").arg(QDir::toNativeSeparators(folder))
+                                  : QStringLiteral("%1 bitmaps were written into %2")
+                                        .arg(files.size())
+                                        .arg(QDir::toNativeSeparators(folder)));
     const St_BitmapCommandOutcome outcome = GenerateBitmaps(*workspace, prompts, nullptr, ConfirmSettings(settings));
     QCOMPARE(outcome.eStatus, EBitmapCommandStatus::Done);
     QCOMPARE(BmpSettingsOf(center), settings);
     QVERIFY(outcome.report.failures.empty());
-    QVERIFY(prompts.Messages().empty());
+    QVERIFY(prompts.VerifyAllAnswered());
     if (files.isEmpty()) {
         QCOMPARE(FilesIn(imageDir.path()), QStringList());
         return;
     }
-    const QString folder = imageDir.filePath(QStringLiteral("Rebar-A1"));
+    QCOMPARE(prompts.Asked().back().eKind, EPromptKind::ShowFolder);
+    QCOMPARE(prompts.Asked().back().strText, QDir::toNativeSeparators(folder));
     QCOMPARE(FilesIn(imageDir.path()), QStringList{QStringLiteral("Rebar-A1")});
     QCOMPARE(FilesIn(folder), files);
     for (const QString& file : files)
@@ -564,12 +575,15 @@ void DialogsTest::bitmapsReplaceQuestion()
 
     CScriptedPrompts prompts;
     prompts.AnswerChooseFolder(imageDir.path())
-        .AnswerMessage(bReplace ? EPromptAnswer::Ok : EPromptAnswer::Cancel, QStringLiteral("already exists"));
+        .AnswerMessage(bReplace ? EPromptAnswer::Ok : EPromptAnswer::Cancel, QStringLiteral("already exists"))
+        // A cancel still says what was written before it.
+        .AnswerMessage(EPromptAnswer::Ok, bReplace ? QStringLiteral("3 bitmaps were written")
+                                                   : QStringLiteral("1 bitmap was written"));
     const St_BitmapCommandOutcome outcome = GenerateBitmaps(*workspace, prompts, nullptr, ConfirmSettings(AllMembers()));
     QVERIFY(prompts.VerifyAllAnswered());
 
     const std::vector<St_PromptRecord> messages = prompts.Messages();
-    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages.size(), std::size_t(2));
     QCOMPARE(messages[0].strText, QStringLiteral("The file %1 already exists. Do you want to replace it?")
                                       .arg(QDir::toNativeSeparators(existing)));
     QCOMPARE(messages[0].strCaption, QStringLiteral("Notice"));
@@ -600,14 +614,16 @@ void DialogsTest::bitmapsFailuresAreListed()
     QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral("B2.bmp/inside"))));
 
     CScriptedPrompts prompts;
-    prompts.AnswerChooseFolder(imageDir.path()).AnswerMessage(EPromptAnswer::Ok);
+    prompts.AnswerChooseFolder(imageDir.path())
+        .AnswerMessage(EPromptAnswer::Ok)
+        .AnswerMessage(EPromptAnswer::Ok, QStringLiteral("2 bitmaps were written"));
     const St_BitmapCommandOutcome outcome = GenerateBitmaps(*workspace, prompts, nullptr, ConfirmSettings(AllMembers()));
     QCOMPARE(outcome.eStatus, EBitmapCommandStatus::Done);
     QCOMPARE(outcome.report.written.size(), std::size_t(2));
     QCOMPARE(QFileInfo(QDir(folder).filePath("B3.bmp")).size(), kBitmapFileSize);
 
     const std::vector<St_PromptRecord> messages = prompts.Messages();
-    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages.size(), std::size_t(2));
     QCOMPARE(messages[0].strCaption, QStringLiteral("Notice"));
     QVERIFY2(messages[0].strText.contains(QDir(folder).filePath("B2.bmp")), qPrintable(messages[0].strText));
     QVERIFY(!messages[0].strText.contains(QStringLiteral("B1.bmp")));
@@ -650,7 +666,8 @@ void DialogsTest::bitmapsProgressCanCancel()
                 QCOMPARE(pProgress->maximum(), kBitmapProgressThreshold + 3);
                 pProgress->cancel();
             }
-        });
+        })
+        .AnswerMessage(EPromptAnswer::Ok, QStringLiteral("3 bitmaps were written"));
     const St_BitmapCommandOutcome outcome = GenerateBitmaps(*workspace, prompts, &window, ConfirmSettings(AllMembers()));
     QVERIFY(bSawProgress);
     QCOMPARE(outcome.eStatus, EBitmapCommandStatus::Cancelled);
@@ -687,7 +704,7 @@ void DialogsTest::bitmapsWithTheRealSettingsDialog()
     driver.start();
 
     CScriptedPrompts prompts;
-    prompts.AnswerChooseFolder(imageDir.path());
+    prompts.AnswerChooseFolder(imageDir.path()).AnswerMessage(EPromptAnswer::Ok, QStringLiteral("1 bitmap was written"));
     const St_BitmapCommandOutcome outcome = GenerateBitmaps(*workspace, prompts, nullptr);
     QVERIFY(bShown);
     QVERIFY(shown.bBmpAllGJ && !shown.bBmpCurGJ);

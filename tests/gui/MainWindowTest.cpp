@@ -6,6 +6,8 @@
 #include "app/PrintCommands.h"
 #include "app/Workspace.h"
 #include "graph/RcWaveWindowWnd.h"
+#include "grid/GridCtrl.h"
+#include "panel/DataGrid.h"
 #include "panel/RcPaneDlg.h"
 #include "render/PrintDocument.h"
 #include "settings/SettingsIo.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QStandardPaths>
@@ -54,6 +57,15 @@ struct St_Program {
         prompts.AnswerOpenFiles(files);
         frame.FileCommands().OpenDataFiles();
     }
+    // A change of the data as the user makes it: a new thickness typed into the first row.
+    void Change()
+    {
+        CGridCtrl& grid = *frame.Panel().Grid().Grid();
+        const int nOld = grid.GetItemText(1, 1).toInt();
+        grid.SetItemText(1, 1, QString::number(nOld + 1));
+        QVERIFY(frame.Panel().Grid().OnGridEndEdit(1, 1));
+        QVERIFY(!workspace.bSaved);
+    }
 };
 
 }  // namespace
@@ -86,7 +98,6 @@ private slots:
         St_Program program;
         program.Open({kDemo, kPrecast});
         QVERIFY(program.workspace.bProjectOpen);
-        QVERIFY(!program.workspace.bSaved);
         QCOMPARE(program.workspace.DataCenterList.size(), std::size_t{2});
         QCOMPARE(program.workspace.DataCenterList[0], program.workspace.DataCenterList[1]);
         QCOMPARE(program.Center().vecGJData.size(), std::size_t{14});
@@ -96,7 +107,9 @@ private slots:
         QCOMPARE(program.Tree().topLevelItem(9)->text(0), QStringLiteral("预制墙板 YWQ-1"));
         QCOMPARE(program.Tree().currentItem(), program.Tree().topLevelItem(0));
         QCOMPARE(program.frame.View().GraphWindow().nGJIndex, 0);
-        QVERIFY(program.frame.isWindowModified());
+        // Nothing has been changed yet.
+        QVERIFY(program.workspace.bSaved);
+        QVERIFY(!program.frame.isWindowModified());
         QVERIFY(program.prompts.VerifyAllAnswered());
     }
 
@@ -118,6 +131,7 @@ private slots:
     {
         St_Program program;
         program.Open({kDemo});
+        program.Change();
 
         // Cancel: nothing changes and no open dialog follows.
         program.prompts.AnswerMessage(EPromptAnswer::Cancel, QStringLiteral("Save changes to demo-job.rbl ?"));
@@ -136,6 +150,7 @@ private slots:
 
         // Yes saves to a file of the user's choice, a new one too, before the next open.
         program.Open({kDemo});
+        program.Change();
         const QString saved = m_scratch.filePath(QStringLiteral("saved-before-open.rbl"));
         QFile::remove(saved);
         program.prompts.AnswerMessage(EPromptAnswer::Yes).AnswerSaveFile(saved).AnswerOpenFiles({kPrecast});
@@ -157,6 +172,10 @@ private slots:
         const QString file = Copy(kDemo, QStringLiteral("save.rbl"));
         program.Open({file});
         QFile::remove(file);
+        // Nothing changed since the open: Save writes nothing.
+        program.frame.FileCommands().SaveDataFile();
+        QVERIFY(!QFile::exists(file));
+        program.Change();
         program.frame.FileCommands().SaveDataFile();
         QVERIFY(QFile::exists(file));
         QVERIFY(program.workspace.bSaved);
@@ -188,6 +207,7 @@ private slots:
     {
         St_Program program;
         program.Open({Copy(kDemo, QStringLiteral("failing.rbl"))});
+        program.Change();
         program.Center().strFilePath = m_scratch.filePath(QStringLiteral("no-such-folder/failing.rbl")).toStdString();
         program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("could not be saved"));
         program.frame.FileCommands().SaveDataFile();
@@ -279,6 +299,7 @@ private slots:
         St_Program program;
         program.frame.show();
         program.Open({kDemo});
+        program.Change();
         program.prompts.AnswerMessage(EPromptAnswer::Cancel, QStringLiteral("Save changes to "));
         QVERIFY(!program.frame.close());
         QVERIFY(program.frame.isVisible());
@@ -291,6 +312,63 @@ private slots:
         program.prompts.AnswerMessage(EPromptAnswer::No);
         QVERIFY(program.frame.close());
         QCOMPARE(program.prompts.Messages().back().strCaption, QStringLiteral("Notice"));
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
+    void openingAndClosingWithoutChangesAsksNothing()
+    {
+        St_Program program;
+        program.frame.show();
+        program.Open({kDemo});
+        // Another open asks nothing either, and the title has no unsaved mark.
+        program.Open({kPrecast});
+        QVERIFY(!program.frame.isWindowModified());
+        QVERIFY(program.frame.close());
+        QVERIFY(program.prompts.Messages().empty());
+
+        // Undoing a change back to the opened state counts as nothing to save again.
+        St_Program again;
+        again.Open({kDemo});
+        again.Change();
+        again.workspace.UndoStack().undo();
+        QVERIFY(again.workspace.bSaved);
+    }
+
+    void severalOpenFilesAreSavedTogetherAfterOneQuestion()
+    {
+        St_Program program;
+        program.frame.show();
+        const QString first = Copy(kDemo, QStringLiteral("merge-a.rbl"));
+        const QString second = Copy(kPrecast, QStringLiteral("merge-b.rbl"));
+        program.Open({first, second});
+        program.Change();
+        const QByteArray secondBefore = [&] {
+            QFile file(second);
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+
+        // Cancel writes nothing.
+        program.prompts.AnswerMessage(EPromptAnswer::Cancel,
+                                      QStringLiteral("The members of all 2 open files will be saved together into"));
+        program.frame.FileCommands().SaveDataFile();
+        QVERIFY(!program.workspace.bSaved);
+        QCOMPARE(QFileInfo(second).size(), secondBefore.size());
+
+        // OK writes all 14 members into the file read last; the question is not asked again.
+        program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("merge-b.rbl"));
+        program.frame.FileCommands().SaveDataFile();
+        QVERIFY(program.workspace.bSaved);
+        QCOMPARE(QFileInfo(second).size(), 4096 + 14 * 16384);
+        program.Change();
+        program.frame.FileCommands().SaveDataFile();
+        QVERIFY(program.workspace.bSaved);
+
+        // Closing asks once for both files.
+        program.Change();
+        program.prompts.AnswerMessage(EPromptAnswer::No, QStringLiteral("Save changes to "));
+        QVERIFY(program.frame.close());
+        QCOMPARE(program.prompts.Messages().size(), std::size_t{3});
         QVERIFY(program.prompts.VerifyAllAnswered());
     }
 

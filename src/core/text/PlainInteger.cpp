@@ -5,10 +5,24 @@
 
 namespace ferrolens {
 
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
 int PlainToInt(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+    while (i < text.size() && IsBlank(text[i]))
         ++i;
     bool bNegative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -16,7 +30,7 @@ int PlainToInt(std::string_view text)
         ++i;
     }
     std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
         value = value * 10 + (text[i] - '0');
         if (value > std::int64_t{INT_MAX} + 1)
             value = std::int64_t{INT_MAX} + 1;
@@ -26,6 +40,23 @@ int PlainToInt(std::string_view text)
     if (value > INT_MAX)
         return INT_MAX;
     return static_cast<int>(value);
+}
+
+bool IsPlainNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t nFirstDigit = i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    if (i == nFirstDigit)
+        return false;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    return i == text.size();
 }
 
 }  // namespace ferrolens

@@ -76,6 +76,19 @@ St_BitmapCommandOutcome GenerateBitmaps(CWorkspace& workspace, CPrompts& prompts
         prompts.Message(QStringLiteral("Not every bitmap could be written:\n%1").arg(lines.join(QStringLiteral("\n"))),
                         kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
     }
+    // Say where the files went, also after a cancel that left some behind.
+    const std::size_t nWritten = outcome.report.written.size();
+    if (nWritten == 0 && outcome.eStatus == EBitmapCommandStatus::Done && outcome.report.failures.empty()) {
+        prompts.Message(QStringLiteral("No member matches the chosen range and types: no bitmap was written."),
+                        kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Information);
+    } else if (nWritten > 0) {
+        const QString where = FromPath(outcome.report.folder);
+        const QString text = nWritten == 1 ? QStringLiteral("1 bitmap was written into %1").arg(where)
+                                           : QStringLiteral("%1 bitmaps were written into %2").arg(nWritten).arg(where);
+        if (prompts.Message(text, kNoticeCaption, EPromptButtons::OkOpenFolder, EPromptIcon::Information) ==
+            EPromptAnswer::OpenFolder)
+            prompts.ShowFolder(where);
+    }
     return outcome;
 }
 

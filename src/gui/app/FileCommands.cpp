@@ -2,6 +2,7 @@
 
 #include "common/Utf8Path.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace ferrolens {
@@ -34,7 +35,11 @@ bool CFileCommands::GuardProjectOpen()
 
 bool CFileCommands::WriteCurrentCenter(const QString& path)
 {
-    CGJDataCenterRC& center = *m_workspace.DataCenterList[static_cast<std::size_t>(m_workspace.nCurFile)];
+    return WriteCenter(*m_workspace.DataCenterList[static_cast<std::size_t>(m_workspace.nCurFile)], path);
+}
+
+bool CFileCommands::WriteCenter(CGJDataCenterRC& center, const QString& path)
+{
     const St_IoResult result = m_workspace.SaveDataCenter(center, ToPath(path));
     if (!result.IsOk()) {
         // The data stay in memory and unsaved; the old file is untouched.
@@ -110,8 +115,11 @@ void CFileCommands::OpenDataFiles(const QStringList& files)
         selectDataFile(0);
     m_workspace.strCurrentPath = FromPath(m_workspace.DataCenterList.front()->strFilePath);
     m_workspace.bProjectOpen = true;
+    m_bMergeConfirmed = false;
+    // Files just opened hold nothing to save: no question, and no rewrite of an instrument
+    // file nobody changed, until something is changed.
     m_workspace.ResetHistory();
-    m_workspace.SetSaved(false);
+    m_workspace.MarkSavedHere();
     emit filesOpened(opened);
 }
 
@@ -124,7 +132,22 @@ void CFileCommands::SaveDataFile()
     const int nCurFile = m_workspace.nCurFile;
     if (nCurFile < 0 || nCurFile >= static_cast<int>(m_workspace.DataCenterList.size()) || m_workspace.bSaved)
         return;
-    WriteCurrentCenter(FromPath(m_workspace.DataCenterList[static_cast<std::size_t>(nCurFile)]->strFilePath));
+    const QString path = FromPath(m_workspace.DataCenterList[static_cast<std::size_t>(nCurFile)]->strFilePath);
+    if (ConfirmMergedSave(path))
+        WriteCurrentCenter(path);
+}
+
+bool CFileCommands::ConfirmMergedSave(const QString& path)
+{
+    const std::size_t nFiles = m_workspace.DataCenterList.size();
+    if (nFiles < 2 || m_bMergeConfirmed)
+        return true;
+    const QString text = QStringLiteral("The members of all %1 open files will be saved together into %2.")
+                             .arg(nFiles)
+                             .arg(QDir::toNativeSeparators(path));
+    m_bMergeConfirmed = m_prompts.Message(text, kNoticeCaption, EPromptButtons::OkCancel, EPromptIcon::Warning,
+                                          EPromptAnswer::Cancel) == EPromptAnswer::Ok;
+    return m_bMergeConfirmed;
 }
 
 void CFileCommands::SaveDataFileAs()
@@ -145,27 +168,20 @@ void CFileCommands::SaveDataFileAs()
 
 bool CFileCommands::AskSaveOnClose()
 {
-    for (CGJDataCenterRC* center : m_workspace.DataCenterList) {
-        if (m_workspace.bSaved)
-            break;
-        const EPromptAnswer answer = m_prompts.Message(
-            QStringLiteral("Save changes to %1 ?").arg(FromPath(center->strFilePath)), kNoticeCaption,
-            EPromptButtons::YesNoCancel, EPromptIcon::Question, EPromptAnswer::Yes);
-        if (answer == EPromptAnswer::Cancel)
-            return false;
-        if (answer == EPromptAnswer::Yes) {
-            if (storeMemberFields)
-                storeMemberFields();
-            const St_IoResult result = m_workspace.SaveDataCenter(*center, ToPath(FromPath(center->strFilePath)));
-            if (!result.IsOk()) {
-                m_prompts.Message(QStringLiteral("The data could not be saved.\n%1").arg(FromPath(result.Message())),
-                                  kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
-                return false;
-            }
-            m_workspace.MarkSavedHere();
-        }
-    }
-    return true;
+    // Every open file shares the one center: one question, one file written.
+    if (m_workspace.DataCenterList.empty() || m_workspace.bSaved)
+        return true;
+    const QString path = FromPath(m_workspace.DataCenterList.front()->strFilePath);
+    const EPromptAnswer answer =
+        m_prompts.Message(QStringLiteral("Save changes to %1 ?").arg(path), kNoticeCaption, EPromptButtons::YesNoCancel,
+                          EPromptIcon::Question, EPromptAnswer::Yes);
+    if (answer == EPromptAnswer::Cancel)
+        return false;
+    if (answer == EPromptAnswer::No)
+        return true;
+    if (storeMemberFields)
+        storeMemberFields();
+    return ConfirmMergedSave(path) && WriteCenter(*m_workspace.DataCenterList.front(), path);
 }
 
 }  // namespace ferrolens

@@ -32,10 +32,15 @@ signals:
 
 private:
     bool GuardProjectOpen();
-    bool WriteCurrentCenter(const QString& path);  // shows the reason when it fails
+    bool WriteCurrentCenter(const QString& path);
+    bool WriteCenter(CGJDataCenterRC& center, const QString& path);  // shows the reason when it fails
+    // With several files open, their members are written together into one of them: asked
+    // once after each open. False when the user cancels.
+    bool ConfirmMergedSave(const QString& path);
 
     CWorkspace& m_workspace;
     CPrompts& m_prompts;
+    bool m_bMergeConfirmed = false;
 };
 
 }  // namespace ferrolens

@@ -1,7 +1,10 @@
 #include "app/Prompts.h"
 
+#include <QAbstractButton>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace ferrolens {
 namespace {
@@ -13,6 +16,7 @@ QMessageBox::StandardButton ToButton(EPromptAnswer answer)
     case EPromptAnswer::Cancel: return QMessageBox::Cancel;
     case EPromptAnswer::Yes: return QMessageBox::Yes;
     case EPromptAnswer::No: return QMessageBox::No;
+    case EPromptAnswer::OpenFolder: return QMessageBox::Open;
     }
     return QMessageBox::Ok;
 }
@@ -38,12 +42,17 @@ EPromptAnswer CQtPrompts::Message(const QString& text, const QString& caption, E
     case EPromptButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case EPromptButtons::OkOpenFolder:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Open);
+        box.button(QMessageBox::Open)->setText(QStringLiteral("Open &Folder"));
+        break;
     }
     box.setDefaultButton(ToButton(defaultAnswer));
     switch (box.exec()) {
     case QMessageBox::Yes: return EPromptAnswer::Yes;
     case QMessageBox::No: return EPromptAnswer::No;
     case QMessageBox::Ok: return EPromptAnswer::Ok;
+    case QMessageBox::Open: return EPromptAnswer::OpenFolder;
     default: return EPromptAnswer::Cancel;
     }
 }
@@ -72,6 +81,11 @@ QString CQtPrompts::SaveFile(const QString& caption, const QString& filter, cons
 QString CQtPrompts::ChooseFolder(const QString& caption)
 {
     return QFileDialog::getExistingDirectory(m_parent, caption);
+}
+
+void CQtPrompts::ShowFolder(const QString& folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 }  // namespace ferrolens

@@ -7,8 +7,9 @@ class QWidget;
 
 namespace ferrolens {
 
-enum class EPromptButtons { Ok, OkCancel, YesNoCancel };
-enum class EPromptAnswer { Ok, Cancel, Yes, No };
+// OkOpenFolder: a notice about written files, with a button that shows their folder.
+enum class EPromptButtons { Ok, OkCancel, YesNoCancel, OkOpenFolder };
+enum class EPromptAnswer { Ok, Cancel, Yes, No, OpenFolder };
 enum class EPromptIcon { None, Information, Question, Warning, Critical };
 
 // Every question, notice and file or folder choice the program puts to the user. The
@@ -27,6 +28,8 @@ public:
                              bool bConfirmOverwrite) = 0;
     // An existing folder; empty when cancelled.
     virtual QString ChooseFolder(const QString& caption) = 0;
+    // Shows a folder in the desktop's file manager.
+    virtual void ShowFolder(const QString& folder) = 0;
 };
 
 // The prompts of the running program, as Qt dialogs over `parent`.
@@ -40,6 +43,7 @@ public:
     QString SaveFile(const QString& caption, const QString& filter, const QString& suggested,
                      bool bConfirmOverwrite) override;
     QString ChooseFolder(const QString& caption) override;
+    void ShowFolder(const QString& folder) override;
 
 private:
     QWidget* m_parent;

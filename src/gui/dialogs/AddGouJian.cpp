@@ -43,6 +43,7 @@ CAddGouJian::CAddGouJian(CWorkspace& workspace, CPrompts& prompts, int nTargetIn
     m_pPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_pPath->setMinimumWidth(260);
     pListLabel->setBuddy(m_pList);
+    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     pSelect->setDefault(true);
 
     auto* pTop = new QHBoxLayout;
@@ -88,6 +89,8 @@ void CAddGouJian::SelectFile()
         m_strSourcePath = path;
         m_vecGJData = std::move(center.vecGJData);
         m_pPath->setText(QDir::toNativeSeparators(path));
+        // Lines of an earlier pick would name members that can no longer be added.
+        m_pList->clear();
         for (const St_GJData& member : m_vecGJData)
             m_pList->addItem(MemberListText(member));
     }
@@ -98,9 +101,14 @@ void CAddGouJian::AddMembers()
     m_vecAdded.clear();
     auto& list = m_workspace.DataCenterList;
     if (m_nTargetIndex >= 0 && m_nTargetIndex < static_cast<int>(list.size())) {
+        // The members selected in the list, or all of them when none is selected.
+        for (int i = 0; i < m_pList->count() && i < static_cast<int>(m_vecGJData.size()); ++i)
+            if (m_pList->item(i)->isSelected())
+                m_vecAdded.push_back(m_vecGJData[static_cast<std::size_t>(i)]);
+        if (m_vecAdded.empty())
+            m_vecAdded = m_vecGJData;
         CGJDataCenterRC& target = *list[static_cast<std::size_t>(m_nTargetIndex)];
-        target.vecGJData.insert(target.vecGJData.end(), m_vecGJData.begin(), m_vecGJData.end());
-        m_vecAdded = m_vecGJData;
+        target.vecGJData.insert(target.vecGJData.end(), m_vecAdded.begin(), m_vecAdded.end());
     }
     accept();
 }

@@ -9,6 +9,8 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextLayout>
@@ -83,7 +85,11 @@ public:
     bool Editing() const { return state() == EditingState; }
     // While the grid is destroyed, an editor that loses its focus must not reach it.
     void Detach() { m_bDetached = true; }
-    void UpdateLayout() { updateGeometries(); }
+    void UpdateLayout()
+    {
+        executeDelayedItemsLayout();
+        updateGeometries();
+    }
     // Rows just added are laid out later; the scroll range must know them first.
     void ScrollToCell(const QModelIndex& index)
     {
@@ -702,6 +708,27 @@ void CGridCtrl::EnsureVisible(int nRow, int nCol)
     const int nTableCol = std::max(nCol, 1) - 1;
     if (nTableRow < m_table->rowCount() && nTableCol < m_table->columnCount())
         m_table->ScrollToCell(m_table->model()->index(nTableRow, nTableCol));
+}
+
+St_GridView CGridCtrl::SaveView() const
+{
+    return {m_table->horizontalScrollBar()->value(), m_table->verticalScrollBar()->value(), GetFocusCell()};
+}
+
+void CGridCtrl::RestoreView(const St_GridView& view)
+{
+    if (view.focus.IsValid() && m_table->rowCount() > 0 && m_table->columnCount() > 0) {
+        const int nRow = std::min(view.focus.nRow, m_table->rowCount());
+        const int nCol = std::min(view.focus.nCol, m_table->columnCount());
+        // Setting the current cell must not scroll: the offsets below decide what is seen.
+        const QSignalBlocker blocker(m_table->selectionModel());
+        m_table->selectionModel()->setCurrentIndex(m_table->model()->index(nRow - 1, nCol - 1),
+                                                   QItemSelectionModel::NoUpdate);
+    }
+    m_table->UpdateLayout();
+    m_table->horizontalScrollBar()->setValue(view.nScrollX);
+    m_table->verticalScrollBar()->setValue(view.nScrollY);
+    m_table->viewport()->update();
 }
 
 QRect CGridCtrl::CellRect(int nRow, int nCol) const

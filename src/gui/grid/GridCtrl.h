@@ -27,6 +27,13 @@ struct St_GridCell {
     friend bool operator==(const St_GridCell&, const St_GridCell&) = default;
 };
 
+// What the user sees of the body: the scroll offsets and the focus cell.
+struct St_GridView {
+    int nScrollX = 0;
+    int nScrollY = 0;
+    St_GridCell focus;
+};
+
 // An editable grid with one fixed heading row and one fixed label column.
 //
 // Everything is addressed in grid coordinates: row 0 is the heading row, column 0 the label
@@ -110,6 +117,10 @@ public:
     std::vector<int> GetSelectedRows() const;
     void ClearSelection();
     void EnsureVisible(int nRow, int nCol);
+    // Taken before the rows are rebuilt and given back afterwards, so that a refresh keeps
+    // the same rows in sight and the focus on the same cell (or the nearest row left).
+    St_GridView SaveView() const;
+    void RestoreView(const St_GridView& view);
 
     // Keyboard modifiers held at the last mouse press on a cell, so that click receivers
     // need not ask the keyboard.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace ferrolens {
 namespace {
@@ -101,10 +102,7 @@ CDataGrid::CDataGrid(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
 
     connect(m_grid, &CGridCtrl::beginEdit, this, &CDataGrid::OnGridBeginEdit);
     connect(m_grid, &CGridCtrl::endEdit, this,
-            [this](int nRow, int nCol, const QString&, bool* pbAccept) {
-                *pbAccept = true;
-                OnGridEndEdit(nRow, nCol);
-            });
+            [this](int nRow, int nCol, const QString&, bool* pbAccept) { *pbAccept = OnGridEndEdit(nRow, nCol); });
     connect(m_grid, &CGridCtrl::clicked, this, &CDataGrid::OnGridClick);
     connect(m_grid, &CGridCtrl::doubleClicked, this, &CDataGrid::OnGridDblClick);
     connect(m_grid, &CGridCtrl::rightClicked, this, &CDataGrid::OnGridRightClick);
@@ -145,6 +143,7 @@ void CDataGrid::SetupGridColumns()
 
 void CDataGrid::Clear()
 {
+    m_nShownGJ = m_nShownLine = -1;
     m_grid->DeleteAllItems();
     SetupGridColumns();
     m_grid->SetRowCount(1);
@@ -206,6 +205,9 @@ void CDataGrid::FillGrid(int nGJ, int nLine)
         return;
     }
     const St_GJData& member = center->vecGJData[static_cast<std::size_t>(nGJ)];
+    // A refresh of the rows in sight keeps them in sight; another member or line starts at the top.
+    const bool bSameView = m_nShownGJ == nGJ && m_nShownLine == nLine;
+    const St_GridView view = m_grid->SaveView();
     m_grid->DeleteAllItems();
     SetupGridColumns();
     m_grid->SetRowCount(ViewRowCount(member, nLine) + 1);
@@ -214,6 +216,10 @@ void CDataGrid::FillGrid(int nGJ, int nLine)
         if (ref)
             FillRow(*center, member, nRow, ref->nLine, ref->nDot, nLine < 0);
     }
+    if (bSameView)
+        m_grid->RestoreView(view);
+    m_nShownGJ = nGJ;
+    m_nShownLine = nLine;
     m_grid->update();
 }
 
@@ -242,15 +248,34 @@ void CDataGrid::OnGridBeginEdit(int nRow, int nCol, bool* pbAllow)
         strOldPosition = m_grid->GetItemText(nRow, nCol);
 }
 
-void CDataGrid::OnGridEndEdit(int nRow, int nCol)
+std::optional<QString> CDataGrid::RefusalOf(const QString& strText)
+{
+    const std::string text = strText.toStdString();
+    if (!IsPlainNumber(text))
+        return QStringLiteral("\"%1\" is not a number: the cell keeps its value.").arg(strText);
+    const int nValue = PlainToInt(text);
+    if (nValue < std::numeric_limits<std::int16_t>::min() || nValue > std::numeric_limits<std::int16_t>::max())
+        return QStringLiteral("%1 is out of range (%2 to %3): the cell keeps its value.")
+            .arg(strText.trimmed())
+            .arg(std::numeric_limits<std::int16_t>::min())
+            .arg(std::numeric_limits<std::int16_t>::max());
+    return std::nullopt;
+}
+
+bool CDataGrid::OnGridEndEdit(int nRow, int nCol)
 {
     CGJDataCenterRC* center = Center();
     St_GJData* member = CurrentMember();
     if (!center || !member)
-        return;
+        return true;
     const std::optional<St_DotRef> ref = MapRow(*member, center->nCurLine, nRow);
     if (!ref)
-        return;
+        return true;
+    // A letter would be read as a 0 mm reading, a number beyond 16 bits would wrap.
+    if (const std::optional<QString> refusal = RefusalOf(m_grid->GetItemText(nRow, nCol))) {
+        emit statusMessage(*refusal);
+        return false;
+    }
     const St_GJData before = *member;
     St_LineData& line = member->vecLines[static_cast<std::size_t>(ref->nLine)];
     St_PointData& dot = Dots(*member, line)[static_cast<std::size_t>(ref->nDot)];
@@ -278,13 +303,15 @@ void CDataGrid::OnGridEndEdit(int nRow, int nCol)
             if (lastSignal == samples.rend() || lastSignal->nPosition < dot.nPosition) {
                 m_prompts.Message(QStringLiteral("There is no signal in this location! "), kAppTitle,
                                   EPromptButtons::Ok);
-            } else {
-                if (St_PointData* old = sampleAt(PlainToInt(strOldPosition.toStdString())))
-                    old->nThickness = 0;
-                if (St_PointData* sample = sampleAt(dot.nPosition)) {
-                    dot.nSignal = sample->nSignal;
-                    sample->nThickness = dot.nThickness;
-                }
+                // The dot stays where it was; nothing has changed.
+                *member = before;
+                return false;
+            }
+            if (St_PointData* old = sampleAt(PlainToInt(strOldPosition.toStdString())))
+                old->nThickness = 0;
+            if (St_PointData* sample = sampleAt(dot.nPosition)) {
+                dot.nSignal = sample->nSignal;
+                sample->nThickness = dot.nThickness;
             }
         }
     }
@@ -296,6 +323,7 @@ void CDataGrid::OnGridEndEdit(int nRow, int nCol)
     RecordMemberEdit(m_workspace, nFileIndex, center->nCurGJ, before, QStringLiteral("Edit data"));
     m_workspace.MarkModified();
     emit selectDataFile(nFileIndex);
+    return true;
 }
 
 void CDataGrid::OnGridClick(int nRow, int nCol)

@@ -58,7 +58,11 @@ public:
     static std::optional<St_DotRef> MapRow(const St_GJData& member, int nLine, int nRow);
 
     void OnGridBeginEdit(int nRow, int nCol, bool* pbAllow);
-    void OnGridEndEdit(int nRow, int nCol);
+    // False refuses the typed text: the cell gets its old text back and nothing changes.
+    bool OnGridEndEdit(int nRow, int nCol);
+    // Why a typed cell text is refused (not a plain number, or beyond the 16-bit range);
+    // nothing for a text the cell takes.
+    static std::optional<QString> RefusalOf(const QString& strText);
     void OnGridClick(int nRow, int nCol);
     void OnGridDblClick(int nRow, int nCol);
     void OnGridRightClick(int nRow, int nCol, const QPoint& globalPos);
@@ -89,6 +93,8 @@ signals:
     void showMemberInGraph(int nFileIndex, int nGJ, int nLine);
     // The tree is to select the center's (nCurGJ, nCurLine) again.
     void selectCurrentItem();
+    // A short note for the status bar.
+    void statusMessage(const QString& text);
 
 private:
     CGJDataCenterRC* Center() const;
@@ -105,6 +111,9 @@ private:
     CPrompts& m_prompts;
     CGridCtrl* m_grid;
     int m_nColumnWidth = 0;
+    // The member and line the rows show now; -1 when none.
+    int m_nShownGJ = -1;
+    int m_nShownLine = -1;
 };
 
 }  // namespace ferrolens

@@ -4,6 +4,7 @@
 #include "datafile/DataFileLayout.h"
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
+#include "panel/ByteWidthValidator.h"
 #include "text/PlainInteger.h"
 #include "text/TextCodec.h"
 
@@ -327,6 +328,11 @@ void CMemberFields::BuildControls()
                                              std::numeric_limits<std::int16_t>::max(), this);
     for (QLineEdit* edit : {m_floor, m_x.space, m_x.thickness, m_x.diameter, m_y.space, m_y.thickness, m_y.diameter})
         edit->setValidator(int16Validator);
+    // The texts end where their fields in the data file end.
+    m_name->setValidator(new CByteWidthValidator(rbl::kGJNameSize, m_name));
+    m_building->setValidator(new CByteWidthValidator(rbl::kBuildingNumSize, m_building));
+    m_unit->setValidator(new CByteWidthValidator(rbl::kUnitNumSize, m_unit));
+    m_position->setValidator(new CByteWidthValidator(rbl::kPositionSize, m_position));
 
     const auto text = [this](QLineEdit* edit, std::string St_GJData::*field, std::size_t width, const QString& what) {
         OnLeave(edit, [this, edit, field, width, what] {

@@ -53,6 +53,7 @@ CRcPaneDlg::CRcPaneDlg(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
     connect(m_grid, &CDataGrid::refreshGraph, this, &CRcPaneDlg::refreshGraph);
+    connect(m_grid, &CDataGrid::statusMessage, this, &CRcPaneDlg::statusMessage);
     connect(m_grid, &CDataGrid::selectDataFile, this, &CRcPaneDlg::selectDataFile);
     connect(m_grid, &CDataGrid::showMemberInGraph, this, &CRcPaneDlg::showMemberInGraph);
     connect(m_grid, &CDataGrid::selectCurrentItem, this, [this] {
@@ -137,10 +138,14 @@ void CRcPaneDlg::SelectCurrentItem(CGJDataCenterRC& center)
         item = item->child(center.nCurLine);
     if (!item)
         return;
-    if (m_tree->currentItem() == item)
-        OnTreeSelChanged(item);  // already there: still bring grid, fields and graph in line
-    else
+    if (m_tree->currentItem() == item) {
+        // Selecting the item that is already selected changes nothing: refilling the grid
+        // here would drop an edit the grid is about to open on a double-click.
+        nSelGJ = center.nCurGJ;
+        nSelLine = center.nCurLine;
+    } else {
         m_tree->setCurrentItem(item);
+    }
     m_tree->scrollToItem(item);
 }
 
@@ -215,7 +220,6 @@ void CRcPaneDlg::OnAddMember()
     CGJDataCenterRC* center = Center();
     if (!center || !runAddMemberDialog)
         return;
-    const bool bHadSelection = m_tree->currentItem() != nullptr;
     const int nBefore = static_cast<int>(center->vecGJData.size());
     CMemberListCommand::St_State before{center->vecGJData, center->nCurGJ, center->nCurLine};
     const std::vector<St_GJData> added = runAddMemberDialog(nFileIndex);
@@ -226,8 +230,7 @@ void CRcPaneDlg::OnAddMember()
                                                         QStringLiteral("Add members")));
     m_workspace.MarkModified();
     BuildMemberTree(*center, nBefore);
-    if (!bHadSelection)
-        return;
+    // The new members are evaluated and shown like the others, also in a tree that was empty.
     emit selectDataFile(nFileIndex);
 }
 

@@ -12,6 +12,7 @@ QString KindName(EPromptKind eKind)
     case EPromptKind::OpenFiles: return QStringLiteral("open dialog");
     case EPromptKind::SaveFile: return QStringLiteral("save dialog");
     case EPromptKind::ChooseFolder: return QStringLiteral("folder dialog");
+    case EPromptKind::ShowFolder: return QStringLiteral("folder shown");
     }
     return QString();
 }
@@ -22,6 +23,7 @@ QString ButtonsName(EPromptButtons eButtons)
     case EPromptButtons::Ok: return QStringLiteral("Ok");
     case EPromptButtons::OkCancel: return QStringLiteral("OkCancel");
     case EPromptButtons::YesNoCancel: return QStringLiteral("YesNoCancel");
+    case EPromptButtons::OkOpenFolder: return QStringLiteral("OkOpenFolder");
     }
     return QString();
 }
@@ -33,6 +35,7 @@ QString AnswerName(EPromptAnswer eAnswer)
     case EPromptAnswer::Cancel: return QStringLiteral("Cancel");
     case EPromptAnswer::Yes: return QStringLiteral("Yes");
     case EPromptAnswer::No: return QStringLiteral("No");
+    case EPromptAnswer::OpenFolder: return QStringLiteral("OpenFolder");
     }
     return QString();
 }
@@ -42,7 +45,9 @@ bool Offers(EPromptButtons eButtons, EPromptAnswer eAnswer)
     switch (eButtons) {
     case EPromptButtons::Ok: return eAnswer == EPromptAnswer::Ok;
     case EPromptButtons::OkCancel: return eAnswer == EPromptAnswer::Ok || eAnswer == EPromptAnswer::Cancel;
-    case EPromptButtons::YesNoCancel: return eAnswer != EPromptAnswer::Ok;
+    case EPromptButtons::YesNoCancel:
+        return eAnswer == EPromptAnswer::Yes || eAnswer == EPromptAnswer::No || eAnswer == EPromptAnswer::Cancel;
+    case EPromptButtons::OkOpenFolder: return eAnswer == EPromptAnswer::Ok || eAnswer == EPromptAnswer::OpenFolder;
     }
     return false;
 }
@@ -50,7 +55,8 @@ bool Offers(EPromptButtons eButtons, EPromptAnswer eAnswer)
 // The answer a user gives by closing the box: Cancel where there is one.
 EPromptAnswer CloseAnswer(EPromptButtons eButtons)
 {
-    return eButtons == EPromptButtons::Ok ? EPromptAnswer::Ok : EPromptAnswer::Cancel;
+    return eButtons == EPromptButtons::Ok || eButtons == EPromptButtons::OkOpenFolder ? EPromptAnswer::Ok
+                                                                                       : EPromptAnswer::Cancel;
 }
 
 void Fail(const QString& what)
@@ -189,6 +195,14 @@ QString CScriptedPrompts::ChooseFolder(const QString& caption)
     if (answer.during)
         answer.during(record);
     return answer.value;
+}
+
+void CScriptedPrompts::ShowFolder(const QString& folder)
+{
+    St_PromptRecord record;
+    record.eKind = EPromptKind::ShowFolder;
+    record.strText = folder;
+    m_asked.push_back(record);
 }
 
 std::vector<St_PromptRecord> CScriptedPrompts::Messages() const

@@ -14,7 +14,7 @@
 // running Qt test and is answered as cancelled so that the code under test winds down.
 namespace ferrolens::test {
 
-enum class EPromptKind { Message, OpenFiles, SaveFile, ChooseFolder };
+enum class EPromptKind { Message, OpenFiles, SaveFile, ChooseFolder, ShowFolder };
 
 // One prompt as the code asked it. For the file and folder dialogs strText is empty.
 struct St_PromptRecord {
@@ -54,6 +54,8 @@ public:
     QString SaveFile(const QString& caption, const QString& filter, const QString& suggested,
                      bool bConfirmOverwrite) override;
     QString ChooseFolder(const QString& caption) override;
+    // Recorded with the folder as its text; nothing is shown.
+    void ShowFolder(const QString& folder) override;
 
     // Every prompt, in the order asked.
     const std::vector<St_PromptRecord>& Asked() const { return m_asked; }
