@@ -442,7 +442,7 @@ private slots:
         f.grid.OnGridRightClick(0, 1, {});
         QVERIFY(shown.isEmpty());
         f.grid.OnGridRightClick(2, 1, {});
-        QCOMPARE(shown, (QStringList{"删除数据", "添加数据", "插入数据"}));
+        QCOMPARE(shown, (QStringList{"&Delete data", "&Add data", "&Insert data"}));
         QCOMPARE(tree.count(), 2);
     }
 

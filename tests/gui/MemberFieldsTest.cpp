@@ -498,10 +498,10 @@ private slots:
         f.fields->resize(260, 200);
         f.fields->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.fields.get()));
-        QVERIFY(f.fields->verticalScrollBar()->maximum() > 0);
+        QVERIFY(f.fields->ScrollArea()->verticalScrollBar()->maximum() > 0);
         f.fields->resize(260, 3000);
         QCoreApplication::processEvents();
-        QCOMPARE(f.fields->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(f.fields->ScrollArea()->verticalScrollBar()->maximum(), 0);
     }
 };
 

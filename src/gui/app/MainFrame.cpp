@@ -14,6 +14,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSettings>
@@ -58,12 +59,16 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     m_panel = new CRcPaneDlg(workspace, prompts);
     m_foldersPane = new CFolderBar(m_panel, this);
     addDockWidget(Qt::LeftDockWidgetArea, m_foldersPane);
-    resizeDocks({m_foldersPane}, {420}, Qt::Horizontal);
+    // Room for the fields, the tree and the grid beside it; the graph keeps the larger part.
+    resizeDocks({m_foldersPane}, {560}, Qt::Horizontal);
 
     CreateActions();
     CreateMenus();
     CreateToolBar();
     statusBar()->showMessage(QStringLiteral("Ready"));
+    m_memberCount = new QLabel(this);
+    m_memberCount->setObjectName(QStringLiteral("memberCount"));
+    statusBar()->addPermanentWidget(m_memberCount);
 
     m_fileCommands->selectDataFile = [this](int nFileIndex) { SelectDataFile(nFileIndex); };
     m_fileCommands->storeMemberFields = [this] {
@@ -188,7 +193,8 @@ void CMainFrame::CreateActions()
     QAction* bitmap = make("actionGenerateBitmap", QStringLiteral("Generate &Bitmap"),
                            ThemedIcon("image-x-generic", QStyle::SP_DesktopIcon));
     connect(bitmap, &QAction::triggered, this, &CMainFrame::GenerateBitmap);
-    QAction* about = make("actionAbout", QStringLiteral("&About"));
+    QAction* about = make("actionAbout", QStringLiteral("&About Ferrolens..."));
+    about->setShortcut(QKeySequence::HelpContents);
     connect(about, &QAction::triggered, this, &CMainFrame::ShowAbout);
 }
 
@@ -221,7 +227,8 @@ void CMainFrame::CreateMenus()
     QMenu* tool = menuBar()->addMenu(QStringLiteral("&Tool"));
     tool->addAction(Action("actionGenerateBitmap"));
     tool->addAction(Action("actionWordReport"));
-    menuBar()->addAction(Action("actionAbout"));
+    QMenu* aboutMenu = menuBar()->addMenu(QStringLiteral("&About"));
+    aboutMenu->addAction(Action("actionAbout"));
 }
 
 void CMainFrame::CreateToolBar()
@@ -249,10 +256,12 @@ void CMainFrame::SelectDataFile(int nFileIndex)
     if (nFileIndex >= 0 && nFileIndex < static_cast<int>(m_workspace.DataCenterList.size())) {
         CGJDataCenterRC& center = *m_workspace.DataCenterList[static_cast<std::size_t>(nFileIndex)];
         m_view->GraphWindow().RefreshGraph(nFileIndex);
-        statusBar()->showMessage(
-            QStringLiteral("%1 members").arg(static_cast<qulonglong>(center.vecGJData.size())));
+        const std::size_t nMembers = center.vecGJData.size();
+        m_memberCount->setText(nMembers == 1 ? QStringLiteral("1 member")
+                                             : QStringLiteral("%1 members").arg(static_cast<qulonglong>(nMembers)));
     } else {
         m_view->GraphWindow().RefreshGraph(-1);
+        m_memberCount->clear();
     }
     UpdateTitle();
 }

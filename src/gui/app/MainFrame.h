@@ -11,6 +11,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace ferrolens {
@@ -65,6 +66,7 @@ private:
     CFolderBar* m_foldersPane = nullptr;
     CFerrolensView* m_view = nullptr;
     QMenu* m_recentMenu = nullptr;
+    QLabel* m_memberCount = nullptr;  // the member count, always in the status bar
 };
 
 }  // namespace ferrolens

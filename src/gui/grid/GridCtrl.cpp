@@ -9,6 +9,7 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -57,6 +58,20 @@ QTextOption FixedCellTextOption(int nFormat)
     option.setWrapMode((nFormat & Qt::TextWordWrap) != 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                                          : QTextOption::NoWrap);
     return option;
+}
+
+// A wrapped fixed cell may also break before an opening parenthesis, so that "Thickness(mm)"
+// becomes "Thickness" over "(mm)" in a narrow column instead of breaking inside the word.
+QString WithBreakOpportunities(const QString& strText)
+{
+    QString out;
+    out.reserve(strText.size() + 4);
+    for (qsizetype i = 0; i < strText.size(); ++i) {
+        if (strText[i] == QLatin1Char('(') && i > 0 && !strText[i - 1].isSpace())
+            out += QChar(0x200B);
+        out += strText[i];
+    }
+    return out;
 }
 
 // Rows and the heading row are measured alike, so a one-line heading is as high as a row.
@@ -167,6 +182,12 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
+        // Shift+F10 opens the context menu of the focus cell, as the menu key does.
+        if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier && !Editing()) {
+            event->accept();
+            ShowFocusMenu();
+            return;
+        }
         // Enter outside the editor walks down the column, as in a spreadsheet.
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !Editing()) {
             const St_GridCell focus = m_grid.GetFocusCell();
@@ -221,8 +242,12 @@ protected:
         // A right mouse press has already told the receiver; the menu key speaks for the
         // focus cell.
         event->accept();
-        if (event->reason() == QContextMenuEvent::Mouse)
-            return;
+        if (event->reason() != QContextMenuEvent::Mouse)
+            ShowFocusMenu();
+    }
+
+    void ShowFocusMenu()
+    {
         const St_GridCell focus = m_grid.GetFocusCell();
         if (focus.IsValid())
             emit m_grid.rightClicked(focus.nRow, focus.nCol,
@@ -638,7 +663,8 @@ void CGridCtrl::UpdateHeadingHeight()
             if (strText.isEmpty())
                 continue;
             const int nWidth = std::max(GetColumnWidth(nCol) - 2 * kTextMargin, 1);
-            const int nText = TextBoxHeight(GetItemFont(0, nCol), nWidth, GetItemFormat(0, nCol), strText);
+            const int nText =
+                TextBoxHeight(GetItemFont(0, nCol), nWidth, GetItemFormat(0, nCol), WithBreakOpportunities(strText));
             nHeight = std::max(nHeight, nText + 2 * kTextMargin);
         }
     }
@@ -710,6 +736,16 @@ void CGridCtrl::EnsureVisible(int nRow, int nCol)
         m_table->ScrollToCell(m_table->model()->index(nTableRow, nTableCol));
 }
 
+int CGridCtrl::WrappedTextMinimumWidth(const QFont& font, const QString& strText)
+{
+    const QFontMetrics metrics(font);
+    int nWidest = 0;
+    for (const QString& word : WithBreakOpportunities(strText).split(QRegularExpression(QStringLiteral("[\\s\\x{200B}]+")),
+                                                                      Qt::SkipEmptyParts))
+        nWidest = std::max(nWidest, metrics.horizontalAdvance(word));
+    return nWidest + 2 * kTextMargin + 2;
+}
+
 St_GridView CGridCtrl::SaveView() const
 {
     return {m_table->horizontalScrollBar()->value(), m_table->verticalScrollBar()->value(), GetFocusCell()};
@@ -779,7 +815,7 @@ void CGridCtrl::PaintFixedCell(QPainter& painter, const QWidget& widget, const Q
         const QRect box = rect.adjusted(kTextMargin, 1, -kTextMargin - 1, -2);
         const int nFormat = GetItemFormat(nRow, nCol);
         if ((nFormat & Qt::TextWordWrap) != 0)
-            painter.drawText(QRectF(box), strText, FixedCellTextOption(nFormat));
+            painter.drawText(QRectF(box), WithBreakOpportunities(strText), FixedCellTextOption(nFormat));
         else
             painter.drawText(box, nFormat | Qt::TextSingleLine,
                              QFontMetrics(cellFont).elidedText(strText, Qt::ElideRight, box.width()));

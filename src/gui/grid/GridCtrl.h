@@ -85,7 +85,8 @@ public:
     QFont GetItemFont(int nRow, int nCol) const;
 
     // Text layout as for QPainter::drawText: Qt::Alignment flags, plus Qt::TextWordWrap to
-    // break lines at words (in a fixed cell a word wider than the cell is broken as well);
+    // break lines at words and before an opening parenthesis (in a fixed cell a word wider
+    // than the cell is broken as well);
     // without it the text stays on one line and ends in an ellipsis when it does not fit.
     // By default every cell is centred and only the heading row wraps.
     bool SetItemFormat(int nRow, int nCol, int nFormat);
@@ -96,6 +97,9 @@ public:
     void SetFont(const QFont& font);
     QFont GetFont() const;
 
+    // The narrowest column in which a wrapped fixed cell breaks only between words (or before
+    // an opening parenthesis).
+    static int WrappedTextMinimumWidth(const QFont& font, const QString& strText);
     // Column 0 is the width of the label column; row 0 is the height of the heading row.
     bool SetColumnWidth(int nCol, int nWidth);
     int GetColumnWidth(int nCol) const;
@@ -137,7 +141,8 @@ signals:
     // Cells are in grid coordinates; clicks on the fixed cells are reported as well, clicks
     // beside the cells are not. clicked comes with the release of the left button (the first
     // half of a double-click is a click), doubleClicked before the editor it may open,
-    // rightClicked with the press of the right button or with the menu key on the focus cell.
+    // rightClicked with the press of the right button or with the menu key or Shift+F10 on
+    // the focus cell.
     void beginEdit(int nRow, int nCol, bool* pbAllow);
     void endEdit(int nRow, int nCol, const QString& strText, bool* pbAccept);
     void clicked(int nRow, int nCol);

@@ -9,6 +9,7 @@
 #include "text/TextCodec.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -97,6 +98,20 @@ CDataGrid::CDataGrid(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
 
+    m_deleteData = new QAction(QStringLiteral("&Delete data"), this);
+    m_deleteData->setObjectName(QStringLiteral("actionDeleteData"));
+    // The Delete key deletes the selected dots; an open cell editor keeps the key for itself.
+    m_deleteData->setShortcut(QKeySequence::Delete);
+    m_deleteData->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(m_deleteData, &QAction::triggered, this, &CDataGrid::OnDeleteData);
+    addAction(m_deleteData);
+    m_addData = new QAction(QStringLiteral("&Add data"), this);
+    m_addData->setObjectName(QStringLiteral("actionAddData"));
+    connect(m_addData, &QAction::triggered, this, &CDataGrid::OnAddData);
+    m_insertData = new QAction(QStringLiteral("&Insert data"), this);
+    m_insertData->setObjectName(QStringLiteral("actionInsertData"));
+    connect(m_insertData, &QAction::triggered, this, &CDataGrid::OnInsertData);
+
     runDataRowsDialog = [this](EDataRowsMode) { return CDataRowNumDlg::Ask(this); };
     runContextMenu = [](QMenu& menu, const QPoint& globalPos) { menu.exec(globalPos); };
 
@@ -131,14 +146,30 @@ void CDataGrid::SetupGridColumns()
     QFont font(QStringLiteral("微软雅黑"));
     font.setPointSize(8);
     m_grid->SetFont(font);
-    const int nWidth = m_nColumnWidth > 0 ? m_nColumnWidth : std::max(40, m_grid->width() / kColumns);
     for (int nCol = 0; nCol < kColumns; ++nCol) {
         m_grid->SetItemText(0, nCol, kHeadings[nCol]);
         m_grid->SetItemFormat(0, nCol, Qt::AlignCenter | Qt::TextWordWrap);
-        m_grid->SetColumnWidth(nCol, nWidth);
+        m_grid->SetColumnWidth(nCol, ColumnWidth(nCol));
         // Deviation and spacing follow from the other columns.
         m_grid->SetEditable(nCol, nCol == kColThickness || nCol == kColDiameter || nCol == kColPosition);
     }
+}
+
+int CDataGrid::ColumnWidth(int nCol) const
+{
+    // The share leaves room for the vertical scroll bar, so a wide grid needs no horizontal one.
+    const int nShare = m_nColumnWidth > 0 ? m_nColumnWidth : (m_grid->width() - 24) / kColumns;
+    // Headings break between words only; a five-digit value with its sign fits on one line.
+    const QFont font = m_grid->GetFont();
+    const int nValue = QFontMetrics(font).horizontalAdvance(QStringLiteral("-32768 ")) + 8;
+    return std::max({nShare, nValue, CGridCtrl::WrappedTextMinimumWidth(font, kHeadings[nCol])});
+}
+
+void CDataGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    for (int nCol = 0; nCol < m_grid->GetColumnCount() && nCol < kColumns; ++nCol)
+        m_grid->SetColumnWidth(nCol, ColumnWidth(nCol));
 }
 
 void CDataGrid::Clear()
@@ -343,10 +374,9 @@ void CDataGrid::OnGridDblClick(int nRow, int nCol)
 
 void CDataGrid::AddDataCommands(QMenu& menu)
 {
-    // The data commands carry the same captions in both editions.
-    menu.addAction(QStringLiteral("删除数据"), this, &CDataGrid::OnDeleteData);
-    menu.addAction(QStringLiteral("添加数据"), this, &CDataGrid::OnAddData);
-    menu.addAction(QStringLiteral("插入数据"), this, &CDataGrid::OnInsertData);
+    menu.addAction(m_deleteData);
+    menu.addAction(m_addData);
+    menu.addAction(m_insertData);
 }
 
 void CDataGrid::OnGridRightClick(int nRow, int, const QPoint& globalPos)

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QMenu;
 
 namespace ferrolens {
@@ -96,7 +97,12 @@ signals:
     // A short note for the status bar.
     void statusMessage(const QString& text);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // A sixth of the grid, but never so narrow that a heading breaks inside a word.
+    int ColumnWidth(int nCol) const;
     CGJDataCenterRC* Center() const;
     St_GJData* CurrentMember() const;
     void RunDataRows(EDataRowsMode eMode);
@@ -110,6 +116,9 @@ private:
     CWorkspace& m_workspace;
     CPrompts& m_prompts;
     CGridCtrl* m_grid;
+    QAction* m_deleteData;
+    QAction* m_addData;
+    QAction* m_insertData;
     int m_nColumnWidth = 0;
     // The member and line the rows show now; -1 when none.
     int m_nShownGJ = -1;

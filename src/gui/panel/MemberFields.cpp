@@ -12,7 +12,9 @@
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,15 +221,23 @@ std::string FixedWidthText(const QString& text, std::size_t width)
 }
 
 CMemberFields::CMemberFields(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
-    : QScrollArea(parent), m_workspace(workspace), m_prompts(prompts)
+    : QWidget(parent), m_workspace(workspace), m_prompts(prompts), m_scroll(new QScrollArea(this))
 {
     setObjectName(QStringLiteral("memberFields"));
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_content = new QWidget;
     BuildControls();
-    setWidget(m_content);
+    m_scroll->setWidget(m_content);
+    // Apply stays in sight below the fields, however far they are scrolled.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_apply);
+    layout->addLayout(buttons);
     Clear();
 }
 
@@ -271,13 +281,20 @@ bool CMemberFields::eventFilter(QObject* watched, QEvent* event)
                 found->second();
         }
     }
-    return QScrollArea::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CMemberFields::BuildControls()
 {
     auto* layout = new QVBoxLayout(m_content);
-    auto* header = new QFormLayout;
+    layout->setContentsMargins(4, 4, 4, 4);
+    // The header in two columns of label and field, the directions side by side: the panel
+    // is wide and the tree and grid below need the height.
+    auto* header = new QGridLayout;
+    header->setColumnStretch(1, 1);
+    header->setColumnStretch(3, 1);
+    header->setHorizontalSpacing(6);
+    header->setVerticalSpacing(3);
     layout->addLayout(header);
 
     m_name = AddEdit(m_content, QStringLiteral("strGJName"));
@@ -302,27 +319,32 @@ void CMemberFields::BuildControls()
     m_pourDate = AddEdit(m_content, QStringLiteral("strPourDate"));
     m_testDate = AddEdit(m_content, QStringLiteral("strTestDate"));
 
-    header->addRow(QStringLiteral("Member Name"), m_name);
-    header->addRow(QStringLiteral("Member Number"), m_number);
-    header->addRow(QStringLiteral("Building Number"), m_building);
-    header->addRow(QStringLiteral("Unit Number"), m_unit);
-    header->addRow(QStringLiteral("Floor"), m_floor);
-    header->addRow(QStringLiteral("Position"), m_position);
-    header->addRow(QStringLiteral("Type"), m_type);
-    header->addRow(QStringLiteral("Design Strength"), m_strength);
-    header->addRow(QStringLiteral("Detection Type"), m_detectType);
-    header->addRow(QStringLiteral("Path Device"), m_pathDevice);
-    header->addRow(QStringLiteral("Pouring Date"), m_pourDate);
-    header->addRow(QStringLiteral("Detection Date"), m_testDate);
+    const std::pair<const char*, QWidget*> headerRows[] = {
+        {"Member Name", m_name},   {"Member Number", m_number},    {"Building Number", m_building},
+        {"Unit Number", m_unit},   {"Floor", m_floor},             {"Position", m_position},
+        {"Type", m_type},          {"Design Strength", m_strength}, {"Detection Type", m_detectType},
+        {"Path Device", m_pathDevice}, {"Pouring Date", m_pourDate}, {"Detection Date", m_testDate},
+    };
+    int nRow = 0;
+    int nColumn = 0;
+    for (const auto& [label, field] : headerRows) {
+        auto* text = new QLabel(QString::fromLatin1(label), m_content);
+        text->setBuddy(field);
+        header->addWidget(text, nRow, nColumn);
+        header->addWidget(field, nRow, nColumn + 1);
+        nColumn = 2 - nColumn;
+        nRow += nColumn == 0 ? 1 : 0;
+    }
 
     m_x = BuildDirection(QStringLiteral("Information of X direction (mm)"), QStringLiteral("X"));
     m_y = BuildDirection(QStringLiteral("Information of Y direction (mm)"), QStringLiteral("Y"));
-    layout->addWidget(m_x.group);
-    layout->addWidget(m_y.group);
-    m_apply = new QPushButton(QStringLiteral("Apply"), m_content);
-    m_apply->setObjectName(QStringLiteral("apply"));
-    layout->addWidget(m_apply);
+    auto* directions = new QHBoxLayout;
+    directions->addWidget(m_x.group);
+    directions->addWidget(m_y.group);
+    layout->addLayout(directions);
     layout->addStretch(1);
+    m_apply = new QPushButton(QStringLiteral("Apply"), this);
+    m_apply->setObjectName(QStringLiteral("apply"));
 
     auto* int16Validator = new QIntValidator(std::numeric_limits<std::int16_t>::min(),
                                              std::numeric_limits<std::int16_t>::max(), this);
@@ -399,6 +421,8 @@ CMemberFields::St_DirectionControls CMemberFields::BuildDirection(const QString&
     c.group = new QGroupBox(title, m_content);
     c.group->setObjectName(QStringLiteral("group") + suffix);
     auto* form = new QFormLayout(c.group);
+    form->setVerticalSpacing(2);
+    form->setContentsMargins(6, 4, 6, 4);
     const auto row = [&](const QString& label, const QString& name) {
         QLineEdit* edit = AddEdit(c.group, name + suffix);
         form->addRow(label, edit);

@@ -46,8 +46,9 @@ std::int16_t TypedInt16(const QString& text);
 std::string FixedWidthText(const QString& text, std::size_t width);
 
 // The member fields of the control panel: the header of the current member, its X and Y
-// design values and results, and Apply. Scrolls when taller than the space it is given.
-class CMemberFields : public QScrollArea {
+// design values and results, and Apply. The fields scroll when taller than the space they
+// are given; Apply stays below them.
+class CMemberFields : public QWidget {
     Q_OBJECT
 public:
     CMemberFields(CWorkspace& workspace, CPrompts& prompts, QWidget* parent = nullptr);
@@ -62,6 +63,7 @@ public:
     void StoreMemberFields();
     // The Apply button: stores every control and evaluates the member anew.
     void OnApply();
+    QScrollArea* ScrollArea() const { return m_scroll; }
 
     int nFileIndex = 0;
     // False until a member is shown; the handlers store nothing meanwhile.
@@ -134,6 +136,7 @@ private:
 
     CWorkspace& m_workspace;
     CPrompts& m_prompts;
+    QScrollArea* m_scroll;
     QWidget* m_content = nullptr;
     bool m_bBusy = false;  // a handler runs (a message box may move the focus meanwhile)
 

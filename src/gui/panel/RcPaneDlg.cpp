@@ -7,13 +7,20 @@
 #include "text/TextCodec.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace ferrolens {
+namespace {
+
+const QString kSplitterKey = QStringLiteral("panel/");
+
+}  // namespace
 
 QString MemberItemText(const St_GJData& member)
 {
@@ -33,14 +40,29 @@ CRcPaneDlg::CRcPaneDlg(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(135, 206, 250));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     m_tree->setPalette(palette);
-    // The tree above the data grid; the user moves the border between them.
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(m_fields);
-    splitter->addWidget(m_tree);
-    splitter->addWidget(m_grid);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 1);
-    splitter->setStretchFactor(2, 2);
+    // The fields above, the tree and beside it the data grid below; the user moves both
+    // borders, and the program remembers where.
+    m_treeAndGrid = new QSplitter(Qt::Horizontal, this);
+    m_treeAndGrid->setObjectName(QStringLiteral("treeAndGridSplitter"));
+    m_treeAndGrid->addWidget(m_tree);
+    m_treeAndGrid->addWidget(m_grid);
+    m_treeAndGrid->setStretchFactor(0, 1);
+    m_treeAndGrid->setStretchFactor(1, 3);
+    m_treeAndGrid->setSizes({150, 450});
+    m_fieldsAndData = new QSplitter(Qt::Vertical, this);
+    m_fieldsAndData->setObjectName(QStringLiteral("fieldsSplitter"));
+    m_fieldsAndData->addWidget(m_fields);
+    m_fieldsAndData->addWidget(m_treeAndGrid);
+    m_fieldsAndData->setStretchFactor(0, 1);
+    m_fieldsAndData->setStretchFactor(1, 1);
+    m_fieldsAndData->setSizes({340, 400});
+    for (QSplitter* splitter : {m_fieldsAndData, m_treeAndGrid}) {
+        splitter->setChildrenCollapsible(false);
+        splitter->restoreState(QSettings().value(kSplitterKey + splitter->objectName()).toByteArray());
+        connect(splitter, &QSplitter::splitterMoved, this, [splitter] {
+            QSettings().setValue(kSplitterKey + splitter->objectName(), splitter->saveState());
+        });
+    }
     storeMemberFields = [this] { m_fields->StoreMemberFields(); };
     connect(m_fields, &CMemberFields::fillGrid, m_grid, &CDataGrid::FillGrid);
     connect(m_fields, &CMemberFields::refreshGraph, this, &CRcPaneDlg::refreshGraph);
@@ -51,7 +73,7 @@ CRcPaneDlg::CRcPaneDlg(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(splitter);
+    layout->addWidget(m_fieldsAndData);
     connect(m_grid, &CDataGrid::refreshGraph, this, &CRcPaneDlg::refreshGraph);
     connect(m_grid, &CDataGrid::statusMessage, this, &CRcPaneDlg::statusMessage);
     connect(m_grid, &CDataGrid::selectDataFile, this, &CRcPaneDlg::selectDataFile);
@@ -63,6 +85,8 @@ CRcPaneDlg::CRcPaneDlg(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnTreeSelChanged(current); });
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, &CRcPaneDlg::OnTreeContextMenu);
+    m_tree->installEventFilter(this);
+    runContextMenu = [](QMenu& menu, const QPoint& globalPos) { menu.exec(globalPos); };
 }
 
 CGJDataCenterRC* CRcPaneDlg::Center()
@@ -183,10 +207,23 @@ void CRcPaneDlg::OnTreeContextMenu(const QPoint& position)
     if (QTreeWidgetItem* item = m_tree->itemAt(position))
         m_tree->setCurrentItem(item);
     QMenu menu(this);
-    // The member commands carry the same captions in both editions.
-    menu.addAction(QStringLiteral("移除构件"), this, &CRcPaneDlg::OnRemoveMember);
-    menu.addAction(QStringLiteral("添加构件"), this, &CRcPaneDlg::OnAddMember);
-    menu.exec(m_tree->viewport()->mapToGlobal(position));
+    menu.addAction(QStringLiteral("&Remove member"), this, &CRcPaneDlg::OnRemoveMember);
+    menu.addAction(QStringLiteral("&Add member"), this, &CRcPaneDlg::OnAddMember);
+    runContextMenu(menu, m_tree->viewport()->mapToGlobal(position));
+}
+
+bool CRcPaneDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Shift+F10 opens the tree's menu at the current item, as the menu key does.
+    if (watched == m_tree && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            const QTreeWidgetItem* item = m_tree->currentItem();
+            OnTreeContextMenu(item ? m_tree->visualItemRect(item).center() : QPoint(0, 0));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CRcPaneDlg::OnRemoveMember()

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class QMenu;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -47,6 +49,8 @@ public:
     std::function<std::vector<St_GJData>(int nTargetIndex)> runAddMemberDialog;
     // The member fields into the current member (tests replace it to watch the calls).
     std::function<void()> storeMemberFields;
+    // Shows the tree's context menu at a global position (QMenu::exec by default).
+    std::function<void(QMenu&, const QPoint&)> runContextMenu;
 
     int nFileIndex = 0;
     int nSelGJ = -1;
@@ -60,6 +64,9 @@ signals:
     void showMemberInGraph(int nFileIndex, int nGJ, int nLine);
     void statusMessage(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void OnTreeSelChanged(QTreeWidgetItem* current);
     void OnTreeContextMenu(const QPoint& position);
@@ -69,6 +76,8 @@ private:
     CPrompts& m_prompts;
     QTreeWidget* m_tree;
     CDataGrid* m_grid;
+    QSplitter* m_fieldsAndData = nullptr;
+    QSplitter* m_treeAndGrid = nullptr;
     CMemberFields* m_fields;
 };
 
