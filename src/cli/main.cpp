@@ -120,13 +120,15 @@ int main(int argc, char** argv)
                  "cover of every member and direction, and prints or exports the results."};
     app.require_subcommand(1);
     Options options;
-    app.add_option("--settings", options.settings,
-                   "settings file (default: RCCONFIG.ini in the working directory when it exists, else built-in "
-                   "defaults)");
+    const std::string settingsHelp =
+        "settings file (default: RCCONFIG.ini in the working directory when it exists, else built-in defaults)";
+    app.add_option("--settings", options.settings, settingsHelp);
 
+    // The options common to the verbs that read data files are taken before or after the verb.
     const auto addFiles = [&](CLI::App* command) {
         command->add_option("FILE", options.files, "data files, read in order into one data center")
             ->required();
+        command->add_option("--settings", options.settings, settingsHelp);
     };
 
     auto* info = app.add_subcommand("info", "a table of the members with their evaluation");

@@ -181,6 +181,24 @@ TEST_F(CliTest, SettingsChooseTheWindow)
     EXPECT_EQ(json["members"][0]["nUpperDeviation"], 0);
     EXPECT_FALSE(fs::exists(m_dir / "nowhere.ini"));
 
+    // The option may follow the verb, anywhere among its arguments, and each verb's help names it.
+    WriteFile(m_dir / "tight.ini", "[Options]\nstrSiteBUpDev=-2\nstrSiteBDownDev=3\n");
+    for (const std::string& args : {"json --settings tight.ini " + sample, "json " + sample + " --settings tight.ini",
+                                    "--settings tight.ini json " + sample}) {
+        SCOPED_TRACE(args);
+        run = Cli(args);
+        ASSERT_EQ(run.nExit, 0) << run.err;
+        json = nlohmann::json::parse(run.out);
+        EXPECT_EQ(json["members"][0]["nLowerDeviation"], -2);
+        EXPECT_EQ(json["members"][0]["nUpperDeviation"], 3);
+    }
+    EXPECT_EQ(Cli("info --settings tight.ini " + sample).nExit, 0);
+    EXPECT_EQ(Cli("csv --settings tight.ini " + sample + " -o dots.csv").nExit, 0);
+    for (const char* verb : {"info", "json", "csv", "save", "bitmaps", "print"}) {
+        SCOPED_TRACE(verb);
+        EXPECT_NE(Cli(std::string(verb) + " --help").out.find("--settings"), std::string::npos);
+    }
+
     // "RCCONFIG.ini" in the working directory is used without being named.
     WriteFile(m_dir / "RCCONFIG.ini", "[Options]\nstrSiteBUpDev=-1\nstrSiteBDownDev = 2\n");
     json = nlohmann::json::parse(Cli("json " + sample).out);

@@ -296,7 +296,7 @@ TEST(Settings, PrintSetDefaults)
     EXPECT_EQ(info.strHeader, "Project Name:         Detection Unit:");
     EXPECT_EQ(info.strFooterPosition, "center");
     EXPECT_EQ(info.nFooterHigh, 10);
-    EXPECT_EQ(info.strFooter, "Detetor:          Auditor :          Calculator:          Date:");
+    EXPECT_EQ(info.strFooter, "Detector:          Auditor :          Calculator:          Date:");
     EXPECT_EQ(info.strHeaderFooterFont, "Times New Roman");
     EXPECT_EQ(info.nHeaderFooterFontComId, 2);
     EXPECT_EQ(info.nHeadetFooterFontSize, 10);
@@ -390,7 +390,7 @@ TEST(Settings, DefaultsAreWrittenUnderTheirKeysInKeyOrder)
         "strHeader=Project Name:         Detection Unit:",
         "strFooterPosition=center",
         "nFooterHigh=10",
-        "strFooter=Detetor:          Auditor :          Calculator:          Date:",
+        "strFooter=Detector:          Auditor :          Calculator:          Date:",
         "strHeaderFooterFont=Times New Roman",
         "nHeaderFooterFontComId=2",
         "nHeadetFooterFontSize=10",

@@ -259,7 +259,7 @@ St_PrintSetInfo DefaultPrintSetInfo()
     info.strHeader = "Project Name:         Detection Unit:";
     info.strFooterPosition = "center";
     info.nFooterHigh = 10;
-    info.strFooter = "Detetor:          Auditor :          Calculator:          Date:";
+    info.strFooter = "Detector:          Auditor :          Calculator:          Date:";
     info.strHeaderFooterFont = "Times New Roman";
     info.nHeaderFooterFontComId = 2;
     info.nHeadetFooterFontSize = 10;
