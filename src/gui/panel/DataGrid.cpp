@@ -254,7 +254,7 @@ void CDataGrid::FillGrid(int nGJ, int nLine)
     m_grid->update();
 }
 
-void CDataGrid::RefillRows()
+void CDataGrid::RefillRows(const St_GridView& view)
 {
     CGJDataCenterRC* center = Center();
     const St_GJData* member = CurrentMember();
@@ -268,6 +268,7 @@ void CDataGrid::RefillRows()
         if (ref)
             FillRow(*center, *member, nRow, ref->nLine, ref->nDot, center->nCurLine < 0);
     }
+    m_grid->RestoreView(view);
     m_grid->update();
 }
 
@@ -419,6 +420,7 @@ void CDataGrid::OnDeleteData()
     }
 
     const St_GJData before = *member;
+    const St_GridView view = m_grid->SaveView();
     // Rows already deleted move every later row up by one; rows that held no dot do not.
     std::vector<int> vecDeleted;
     for (const int nRow : vecRows) {
@@ -446,7 +448,7 @@ void CDataGrid::OnDeleteData()
 
     EvaluateMember(*center, center->nCurGJ);
     // Later rows are renumbered, and their spacing and deviation may have changed.
-    RefillRows();
+    RefillRows(view);
     if (!vecDeleted.empty()) {
         RecordMemberEdit(m_workspace, nFileIndex, center->nCurGJ, before, QStringLiteral("Delete data"));
         m_workspace.MarkModified();
@@ -499,6 +501,7 @@ void CDataGrid::ApplyDataRows(EDataRowsMode eMode, int nFocusRow, const std::vec
     }
 
     const St_GJData before = *member;
+    const St_GridView view = m_grid->SaveView();
     if (nRows > 0 && !target) {
         m_prompts.Message(QStringLiteral("Please select a data row first! "), kNoticeCaption, EPromptButtons::Ok);
         return;
@@ -535,7 +538,7 @@ void CDataGrid::ApplyDataRows(EDataRowsMode eMode, int nFocusRow, const std::vec
     }
 
     EvaluateMember(*center, nGJ);
-    RefillRows();
+    RefillRows(view);
     if (!(*member == before)) {
         RecordMemberEdit(m_workspace, nFileIndex, nGJ, before,
                          eMode == EDataRowsMode::Insert ? QStringLiteral("Insert data") : QStringLiteral("Add data"));

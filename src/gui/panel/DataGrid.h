@@ -18,6 +18,7 @@ class QMenu;
 namespace ferrolens {
 
 class CGridCtrl;
+struct St_GridView;
 
 // Where a grid row's dot lives: an index into the member's vecLines and into that line's
 // dot list (vecWavePoints of a Waveform member, vecPoints otherwise).
@@ -109,8 +110,9 @@ private:
     // Texts and colours of a dot row, the label included.
     void FillRow(const CGJDataCenterRC& center, const St_GJData& member, int nRow, int nLine, int nDot,
                  bool bMemberView);
-    // Rewrites every row of the current view from the member, after rows came or went.
-    void RefillRows();
+    // Rewrites every row of the current view from the member, after rows came or went, and
+    // gives the view back as it was before.
+    void RefillRows(const St_GridView& view);
     void EvaluateMember(CGJDataCenterRC& center, int nGJ);
 
     CWorkspace& m_workspace;
