@@ -157,6 +157,7 @@ private slots:
     void addMemberListsOneFile();
     void addMemberTwoFilesReadsOnlyTheFirst();
     void addMemberSecondPickReplacesTheFirst();
+    void addMemberTakesOnlyTheSelectedMembers();
     void addMemberQuitAndCancelledPick();
     void addMemberUnreadableFile_data();
     void addMemberUnreadableFile();
@@ -333,6 +334,25 @@ void DialogsTest::addMemberTwoFilesReadsOnlyTheFirst()
     QCOMPARE(ListTexts(dialog.findChild<QListWidget*>()), (QStringList{QStringLiteral("F1"), QStringLiteral("F2")}));
     QCOMPARE(dialog.SourcePath(), first);
     QCOMPARE(DisplayNames(dialog.SourceMembers()), (QStringList{QStringLiteral("F1"), QStringLiteral("F2")}));
+}
+
+void DialogsTest::addMemberTakesOnlyTheSelectedMembers()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.rbl"));
+    WriteRblFile(source, {Member("S1", "1"), Member("S2", "2"), Member("S3", "3")});
+    auto workspace = MakeWorkspace();
+    CGJDataCenterRC& target = OpenProject(*workspace, {Member("T1", "1")}, dir.filePath("t.rbl"));
+    CScriptedPrompts prompts;
+    prompts.AnswerOpenFiles({source});
+    CAddGouJian dialog(*workspace, prompts, 0);
+    dialog.SelectFile();
+    auto* list = dialog.findChild<QListWidget*>();
+    list->item(0)->setSelected(true);
+    list->item(2)->setSelected(true);
+    dialog.findChild<QPushButton*>(QStringLiteral("add"))->click();
+    QCOMPARE(DisplayNames(target.vecGJData), (QStringList{"T1", "S1", "S3"}));
+    QCOMPARE(DisplayNames(dialog.AddedMembers()), (QStringList{"S1", "S3"}));
 }
 
 void DialogsTest::addMemberSecondPickReplacesTheFirst()
