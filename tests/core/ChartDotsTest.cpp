@@ -137,6 +137,44 @@ TEST(ChartDots, NumbersAndDirectionsFollowTheListsTheChartsWalk)
               (std::vector<std::string>{"X1:20/0", "X2:21/1", "Y1:30/10", "Y2:31/11", "Y3:32/12"}));
 }
 
+TEST(ChartDots, DotsOfBothDirectionsAreJudgedByThePlottedOne)
+{
+    // Seven Y dots inside the Y window (design 20, slab window -5 ... +8); X is designed for
+    // 30, whose window (25 ... 38) every Y dot is below. The charts plot the Y dots, so they
+    // must take Y's design and range: all violet, all inside the chart.
+    CGJDataCenterRC center = test::MakeTestCenter();
+    DefaultOptionSettings(center);
+    St_GJData member = Member(DETECT_ORDINARY, {Line("X01", {Dot(29, 0), Dot(31, 150), Dot(33, 300)}),
+                                                Line("Y01", {Dot(18, 0), Dot(19, 100), Dot(20, 200), Dot(21, 300),
+                                                             Dot(22, 400), Dot(23, 500), Dot(24, 600)})});
+    member.stResultX.nDesignThickness = 30;
+    center.vecGJData = {member, member};
+    center.vecGJData[1].nDetectType = DETECT_PROFILE;
+    EvaluateDataCenter(center);
+    ASSERT_EQ(center.vecGJData[0].vecYPoints.size(), 7u);
+    ASSERT_FLOAT_EQ(CalcQualifiedRate(center.vecGJData[0].stResultY, 7), 100.0f);
+
+    for (const ChartTarget eTarget : {ChartTarget::Bitmap, ChartTarget::Print, ChartTarget::Window}) {
+        for (const St_GJData& drawn : center.vecGJData) {
+            SCOPED_TRACE("target " + std::to_string(static_cast<int>(eTarget)) + ", detection " +
+                         std::to_string(drawn.nDetectType));
+            CGJDataCenterRC chartCenter = center;
+            const int nLower = GetLowerDeviation(drawn, chartCenter.stOptionInfo);
+            const int nUpper = GetUpperDeviation(drawn, chartCenter.stOptionInfo);
+            CRecordingSurface surface;
+            DrawMemberChart(surface, nLower, nUpper, eTarget, chartCenter, drawn, kRect);
+            const std::vector<std::string> ellipses = surface.LinesStartingWith("ellipse ");
+            ASSERT_EQ(ellipses.size(), 7u) << surface.Dump();
+            for (const std::string& line : ellipses)
+                EXPECT_TRUE(line.ends_with("fill 112,57,223")) << line;
+            for (const St_Drawn& mark : DrawnMarks(surface))
+                EXPECT_TRUE(mark.y >= kRect.top && mark.y <= kRect.bottom) << mark.y;
+            for (const St_ChartDot& dot : LocateChartDots(chartCenter, drawn, nLower, nUpper, eTarget, kRect))
+                EXPECT_EQ(dot.cDirection, 'Y');
+        }
+    }
+}
+
 TEST(ChartDots, FindsTheMarkUnderAPoint)
 {
     // Marks of radius 5; the second and third overlap, the third lies on top.

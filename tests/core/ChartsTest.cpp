@@ -600,7 +600,6 @@ struct St_FamilyCase {
     int nBandLineWidth;
     const char* thicknessTitle;
     const char* profileTitle;
-    int nProfileDesignLineY;  // a member with Y dots only, X design 0 and Y design 60
     std::vector<std::string> profileLabels;  // thicknesses -5 ... 8 on a 13 mm axis
     const char* gridXTitle;
     const char* gridYTitle;
@@ -620,11 +619,11 @@ const std::vector<std::string> kTruncateThenAdd = Numbers({-5, -4, -3, -2, 0, 1,
 const std::vector<std::string> kAddThenTruncate = Numbers({-5, -3, -2, -1, 0, 1, 2, 4, 5, 6});
 
 const St_FamilyCase kFamilies[] = {
-    {ChartTarget::Bitmap, "Bitmap", false, 5, 1, "Thickness (mm)", "测距（mm）", 117, kTruncateThenAdd,
+    {ChartTarget::Bitmap, "Bitmap", false, 5, 1, "Thickness (mm)", "测距（mm）", kTruncateThenAdd,
      "X Position(mm)", "Y Position(mm)", true, "text-box left 518,70,560,250 \"Ranging\"", 12, 300, {}},
-    {ChartTarget::Print, "Print", false, 30, 3, "Thickness (mm)", "测距（mm）", 117, kTruncateThenAdd,
+    {ChartTarget::Print, "Print", false, 30, 3, "Thickness (mm)", "测距（mm）", kTruncateThenAdd,
      "X Position(mm)", "Y Position(mm)", true, "text-box left 518,70,560,250 \"Ranging\"", 20, 340, {}},
-    {ChartTarget::Window, "Window", true, 5, 1, "Thickness(mm)", "Test Distance(mm)", 200, kAddThenTruncate,
+    {ChartTarget::Window, "Window", true, 5, 1, "Thickness(mm)", "Test Distance(mm)", kAddThenTruncate,
      "X-direction position ", "Y-direction position ", false,
      "text-box center 506,82,648,300 \"Test Distance(mm)\"", 7, 280,
      {"fill-rect 254,250,266,262 255,255,205", "fill-rect 260,266,560,280 255,255,205",
@@ -675,13 +674,13 @@ TEST_P(ChartFamilyTest, MemberWithoutSurveyLines)
 TEST_P(ChartFamilyTest, ProfileTitleResultBlockAndLabelRounding)
 {
     const St_FamilyCase& c = GetParam();
-    // Y dots only: the Bitmap and Print charts still take the X block (design 0, band -5 ... 8).
+    // Y dots only: every family takes the Y block (design 60, band 55 ... 68) that judges them.
     St_GJData member = DotsMember(DETECT_PROFILE, Dots({55, 62, 70}), 60, 'Y');
     DrawProfileChart(surface, -5, 8, c.eTarget, center, member, kRect);
     EXPECT_TRUE(surface.Contains("text-box left " + std::to_string(660 - 6 * (c.profileTitle == std::string("测距（mm）") ? 6 : 17)) +
                                  ",70,660,400 \"" + c.profileTitle + "\""))
         << surface.Dump();
-    EXPECT_EQ(BandLines(surface, chart_colors::kDesignLine), (std::vector<int>{c.nProfileDesignLineY}));
+    EXPECT_EQ(BandLines(surface, chart_colors::kDesignLine), (std::vector<int>{200}));
 
     // An axis from -5 to 8 in steps of 1.3: the families round the labels differently; the dots
     // chart truncates before adding in every family.

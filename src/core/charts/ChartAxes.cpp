@@ -52,15 +52,22 @@ int St_ThicknessScale::Y(int nThickness, const St_Rect& rect) const
     return static_cast<int>((nThickness - nYMin) * fScale) + rect.top;
 }
 
-St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_GJResult& result, int nLower, int nUpper,
+St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_PlottedDots& plotted, int nLower, int nUpper,
                                       const St_Rect& rect)
 {
     St_ThicknessScale scale;
+    const St_GJResult& result = plotted.result;
     scale.nDesign = result.nDesignThickness;
     scale.nLow = scale.nDesign + static_cast<std::int64_t>(nLower);
     scale.nHigh = scale.nDesign + static_cast<std::int64_t>(nUpper);
-    const std::int64_t yMax0 = std::max<std::int64_t>(result.nMaxThickness, scale.nHigh);
-    const std::int64_t yMin0 = std::min<std::int64_t>(result.nMinThickness, scale.nLow);
+    std::int64_t yMax0 = std::max<std::int64_t>(result.nMaxThickness, scale.nHigh);
+    std::int64_t yMin0 = std::min<std::int64_t>(result.nMinThickness, scale.nLow);
+    // The block's extremes are those of the plotted dots once evaluated; a stale block must
+    // still not put a dot outside the chart.
+    for (const St_PointData& dot : plotted.points) {
+        yMax0 = std::max<std::int64_t>(yMax0, dot.nThickness);
+        yMin0 = std::min<std::int64_t>(yMin0, dot.nThickness);
+    }
 
     // The stored range only ever widens, so later members are drawn on the same scale.
     std::int64_t yMax = PlainToInt(options.strYMaxThickness);
@@ -80,11 +87,9 @@ St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_GJResult&
     return scale;
 }
 
-St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& center, const St_GJResult& result,
-                                    int nLower, int nUpper, const St_Rect& rect, const St_ChartStyle& style,
-                                    bool bProfile)
+void DrawThicknessAxis(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
+                       const St_ChartStyle& style, bool bProfile)
 {
-    const St_ThicknessScale scale = WidenThicknessScale(center.stOptionInfo, result, nLower, nUpper, rect);
     const std::int64_t yMin = scale.nYMin;
     const double fLabelStep = scale.nRange / 10.0;
     const double G = rect.Height() / 10.0;
@@ -112,7 +117,6 @@ St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& cent
 
     CFontScope upward(surface, ChartUpwardFont());
     surface.TextAt(rect.left - 3 * nLabelHeight, rect.bottom + 5, style.strThicknessTitle);
-    return scale;
 }
 
 void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
@@ -126,21 +130,6 @@ void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const 
     lineAt(scale.nDesign, chart_colors::kDesignLine);
     lineAt(scale.nLow, chart_colors::kLimitLine);
     lineAt(scale.nHigh, chart_colors::kLimitLine);
-}
-
-const std::vector<St_PointData>& PlottedPoints(const St_GJData& member)
-{
-    return member.vecYPoints.empty() ? member.vecXPoints : member.vecYPoints;
-}
-
-const St_GJResult& OrdinaryChartResult(const St_GJData& member)
-{
-    return member.vecXPoints.empty() ? member.stResultY : member.stResultX;
-}
-
-const St_GJResult& ProfileChartResult(const St_GJData& member, const St_ChartStyle& style)
-{
-    return style.bProfileResultFollowsPoints && member.vecXPoints.empty() ? member.stResultY : member.stResultX;
 }
 
 int DotStep(const St_Rect& rect, std::size_t nDots)

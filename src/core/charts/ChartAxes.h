@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/ChartSelection.h"
 #include "charts/ChartStyle.h"
 #include "charts/ChartSurface.h"
 #include "model/GJDataCenterRC.h"
@@ -31,25 +32,17 @@ struct St_ThicknessScale {
 };
 
 // The range the thickness axis takes: the stored one, widened (and the stored strings
-// rewritten) when the data or the band leave it.
-St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_GJResult& result, int nLower, int nUpper,
+// rewritten) when the plotted dots or the band of their result block leave it.
+St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_PlottedDots& plotted, int nLower, int nUpper,
                                       const St_Rect& rect);
 
-// Works out the range with WidenThicknessScale, draws ticks, labels and the title down the
-// left edge.
-St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& center, const St_GJResult& result,
-                                    int nLower, int nUpper, const St_Rect& rect, const St_ChartStyle& style,
-                                    bool bProfile);
+// Ticks, labels and the title of the thickness scale down the left edge.
+void DrawThicknessAxis(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
+                       const St_ChartStyle& style, bool bProfile);
 
 // The design line (sky blue) and the two limit lines (red) across the chart.
 void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
                    const St_ChartStyle& style);
-
-// What the dots and profile charts plot: the Y dots when there are any, else the X dots.
-const std::vector<St_PointData>& PlottedPoints(const St_GJData& member);
-// The result block the dots chart, and the profile chart, take design and range from.
-const St_GJResult& OrdinaryChartResult(const St_GJData& member);
-const St_GJResult& ProfileChartResult(const St_GJData& member, const St_ChartStyle& style);
 
 // The dots chart spreads its n dots evenly: dot k sits at left + k * step.
 int DotStep(const St_Rect& rect, std::size_t nDots);

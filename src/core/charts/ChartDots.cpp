@@ -11,42 +11,39 @@ using namespace chart_parts;
 
 namespace {
 
-char DirectionOfPlotted(const St_GJData& member)
-{
-    return member.vecYPoints.empty() ? 'X' : 'Y';
-}
-
 // The chart widens the stored range as it draws; widening a copy gives the same scale
 // without touching the center.
-St_ThicknessScale ScaleFor(const CGJDataCenterRC& center, const St_GJResult& result, int nLower, int nUpper,
+St_ThicknessScale ScaleFor(const CGJDataCenterRC& center, const St_PlottedDots& plotted, int nLower, int nUpper,
                            const St_Rect& rect)
 {
     St_OptionInfo options = center.stOptionInfo;
-    return WidenThicknessScale(options, result, nLower, nUpper, rect);
+    return WidenThicknessScale(options, plotted, nLower, nUpper, rect);
 }
 
 void LocateOrdinary(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_GJData& member,
                     int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect)
 {
-    const auto& points = PlottedPoints(member);
+    const St_PlottedDots plotted = PlottedDotsOf(member);
+    const auto& points = plotted.points;
     const int step = DotStep(rect, points.size());
-    const St_ThicknessScale scale = ScaleFor(center, OrdinaryChartResult(member), nLower, nUpper, rect);
+    const St_ThicknessScale scale = ScaleFor(center, plotted, nLower, nUpper, rect);
     for (std::size_t k = 0; k < points.size(); ++k)
         dots.push_back({rect.left + static_cast<int>(k) * step, scale.Y(points[k].nThickness, rect), style.nMarkRadius,
-                        DirectionOfPlotted(member), static_cast<int>(k) + 1, points[k]});
+                        plotted.cDirection, static_cast<int>(k) + 1, points[k]});
 }
 
 void LocateProfile(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_GJData& member,
                    int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect)
 {
-    const auto& points = PlottedPoints(member);
+    const St_PlottedDots plotted = PlottedDotsOf(member);
+    const auto& points = plotted.points;
     const St_ProfileScale distance = ProfileScaleOf(points, rect);
     if (points.empty() || !distance.bScaled)
         return;
-    const St_ThicknessScale scale = ScaleFor(center, ProfileChartResult(member, style), nLower, nUpper, rect);
+    const St_ThicknessScale scale = ScaleFor(center, plotted, nLower, nUpper, rect);
     for (std::size_t k = 0; k < points.size(); ++k)
         dots.push_back({distance.X(points[k].nPosition, rect), scale.Y(points[k].nThickness, rect), style.nMarkRadius,
-                        DirectionOfPlotted(member), static_cast<int>(k) + 1, points[k]});
+                        plotted.cDirection, static_cast<int>(k) + 1, points[k]});
 }
 
 void LocateGrid(std::vector<St_ChartDot>& dots, const St_GJData& member, const St_ChartStyle& style,

@@ -15,8 +15,8 @@ void DrawOrdinaryChart(ChartSurface& surface, int nLower, int nUpper, ChartTarge
     if (style.bSkipMemberWithoutLines && member.vecLines.empty())
         return;
     const CFontScope font(surface, ChartLabelFont());
-    const auto& points = PlottedPoints(member);
-    const St_GJResult& result = OrdinaryChartResult(member);
+    const St_PlottedDots plotted = PlottedDotsOf(member);
+    const auto& points = plotted.points;
     const int n = static_cast<int>(points.size());
 
     // Dot axis: one tick per dot. Without dots only the title is drawn.
@@ -36,7 +36,8 @@ void DrawOrdinaryChart(ChartSurface& surface, int nLower, int nUpper, ChartTarge
     }
     DrawTopAxisTitle(surface, rect, "Dots");
 
-    const St_ThicknessScale scale = DrawThicknessAxis(surface, center, result, nLower, nUpper, rect, style, false);
+    const St_ThicknessScale scale = WidenThicknessScale(center.stOptionInfo, plotted, nLower, nUpper, rect);
+    DrawThicknessAxis(surface, scale, rect, style, false);
     int xPrevious = 0;
     int yPrevious = 0;
     for (int k = 0; k < n; ++k) {

@@ -13,13 +13,14 @@ void DrawProfileChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget
     if (style.bSkipMemberWithoutLines && member.vecLines.empty())
         return;
     const CFontScope font(surface, ChartLabelFont());
-    const auto& points = PlottedPoints(member);
+    const St_PlottedDots plotted = PlottedDotsOf(member);
+    const auto& points = plotted.points;
     const St_ProfileScale distance = ProfileScaleOf(points, rect);
     DrawTopAxis(surface, rect, (distance.nMaxPosition + 100) / 10, distance.bScaled);
     DrawTopAxisTitle(surface, rect, style.strProfileTitle);
 
-    const St_GJResult& result = ProfileChartResult(member, style);
-    const St_ThicknessScale scale = DrawThicknessAxis(surface, center, result, nLower, nUpper, rect, style, true);
+    const St_ThicknessScale scale = WidenThicknessScale(center.stOptionInfo, plotted, nLower, nUpper, rect);
+    DrawThicknessAxis(surface, scale, rect, style, true);
     if (points.empty() || !distance.bScaled)
         return;
     for (const St_PointData& point : points) {
