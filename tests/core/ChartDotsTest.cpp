@@ -175,6 +175,57 @@ TEST(ChartDots, DotsOfBothDirectionsAreJudgedByThePlottedOne)
     }
 }
 
+TEST(ChartDots, AChosenLineIsPlottedInItsDirectionAndJudgedByIt)
+{
+    // X designed for 20, Y for 30 (slab window -5 ... +8); the "XY" dot (26) is in both lists.
+    // Each direction's dots are violet only against their own design, so a mixed-up result
+    // block shows red or yellow marks.
+    CGJDataCenterRC center = test::MakeTestCenter();
+    DefaultOptionSettings(center);
+    St_GJData member = Member(DETECT_ORDINARY, {Line("X01", {Dot(20, 0), Dot(21, 100)}),
+                                                Line("Y01", {Dot(30, 0), Dot(31, 100), Dot(32, 200)}),
+                                                Line("XY", {Dot(26, 300)}), Line("Z1", {Dot(90, 0)})});
+    member.stResultY.nDesignThickness = 30;
+    center.vecGJData = {member, member};
+    center.vecGJData[1].nDetectType = DETECT_PROFILE;
+    EvaluateDataCenter(center);
+    struct St_Case {
+        int nLineIndex;
+        std::string expected;  // direction and numbers of the located dots
+    };
+    const St_Case cases[] = {
+        {-1, "Y1 Y2 Y3 Y4"},       // the member: its Y dots
+        {0, "X1 X2 X3"},           // an X line: every X dot of the member
+        {1, "Y1 Y2 Y3 Y4"},        // a Y line
+        {2, "X1 X2 X3"},           // named with both letters: X
+        {3, "Y1 Y2 Y3 Y4"},        // named with neither: as for the member
+        {4, "Y1 Y2 Y3 Y4"},        // no such line
+    };
+    for (const St_GJData& drawn : center.vecGJData) {
+        for (const St_Case& c : cases) {
+            SCOPED_TRACE("detection " + std::to_string(drawn.nDetectType) + ", line " + std::to_string(c.nLineIndex));
+            St_ChartOptions options;
+            options.nLineIndex = c.nLineIndex;
+            const std::vector<St_ChartDot> dots =
+                LocateChartDots(center, drawn, -5, 8, ChartTarget::Window, kRect, options);
+            std::string located;
+            for (const St_ChartDot& dot : dots)
+                located += (located.empty() ? "" : " ") + std::string(1, dot.cDirection) + std::to_string(dot.nNumber);
+            EXPECT_EQ(located, c.expected);
+
+            CGJDataCenterRC chartCenter = center;
+            CRecordingSurface surface;
+            DrawMemberChart(surface, -5, 8, ChartTarget::Window, chartCenter, drawn, kRect, options);
+            const std::vector<St_Drawn> marks = DrawnMarks(surface);
+            ASSERT_EQ(marks.size(), dots.size());
+            for (std::size_t k = 0; k < marks.size(); ++k)
+                EXPECT_EQ(marks[k].y, dots[k].y) << k;
+            for (const std::string& line : surface.LinesStartingWith("ellipse "))
+                EXPECT_TRUE(line.ends_with("fill 112,57,223")) << line;
+        }
+    }
+}
+
 TEST(ChartDots, FindsTheMarkUnderAPoint)
 {
     // Marks of radius 5; the second and third overlap, the third lies on top.

@@ -565,7 +565,7 @@ TEST_F(ChartsTest, WaveformColumnsBarsDepthsAndSpacing)
     EXPECT_EQ(std::vector<std::string>(first, log.end()), expected);
 }
 
-TEST_F(ChartsTest, WaveformBarsComeFromTheFirstLineWhenThereAreSeveral)
+TEST_F(ChartsTest, WaveformBarsComeFromTheFirstLineOrTheChosenOne)
 {
     // The second line reaches 400 mm; the chart is scaled to the first (200 mm), whose bars
     // alone are drawn, so every bar and spacing lies inside the chart.
@@ -588,6 +588,18 @@ TEST_F(ChartsTest, WaveformBarsComeFromTheFirstLineWhenThereAreSeveral)
         const std::vector<int> n = NumbersIn(line);
         EXPECT_TRUE(n[0] >= kWaveRect.left && n[2] <= kWaveRect.right) << line;
     }
+
+    // The second line chosen: its signal scales the chart (400 mm, 1.25 units per mm) and
+    // its own bars are drawn.
+    Reset();
+    St_ChartOptions second;
+    second.nLineIndex = 1;
+    DrawWaveChart(surface, ChartTarget::Window, center, member, kWaveRect, kWaveRect, second);
+    barXs.clear();
+    for (const St_Segment& s : SegmentsWithPen(surface, {EPenStyle::Solid, 3, chart_colors::kWaveBar}))
+        barXs.push_back(s.x0);
+    EXPECT_EQ(barXs, (std::vector<int>{185, 497}));
+    EXPECT_TRUE(surface.Contains("text-box center 185,266,497,280 \"250\"")) << surface.Dump();
 }
 
 // --- the families -------------------------------------------------------------------------

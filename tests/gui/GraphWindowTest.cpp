@@ -65,6 +65,8 @@ private slots:
     void refreshGraphDrawsTheCurrentMemberAtOnce_data();
     void refreshGraphDrawsTheCurrentMemberAtOnce();
     void showMemberDrawsTheMemberChosenByTheCaller();
+    void aChosenLineIsPlottedInItsDirection_data();
+    void aChosenLineIsPlottedInItsDirection();
     void chartsWidenTheSharedCentersStoredRange();
     void leftClickEmitsClickedOnlyWithFilesOpen();
     void tooltipNamesTheDotUnderTheMouse_data();
@@ -178,6 +180,37 @@ void GraphWindowTest::showMemberDrawsTheMemberChosenByTheCaller()
     QVERIFY(m_graph->grab().toImage() != chosen);
     m_graph->ShowMember(0, kGrid, 3);
     QCOMPARE(m_graph->grab().toImage(), chosen);
+}
+
+void GraphWindowTest::aChosenLineIsPlottedInItsDirection_data()
+{
+    // Member 0's lines: X01, then Y01.
+    QTest::addColumn<int>("nLine");
+    QTest::addColumn<char>("cDirection");
+    QTest::newRow("X line") << 0 << 'X';
+    QTest::newRow("Y line") << 1 << 'Y';
+    QTest::newRow("member") << -1 << 'Y';
+}
+
+void GraphWindowTest::aChosenLineIsPlottedInItsDirection()
+{
+    QFETCH(int, nLine);
+    QFETCH(char, cDirection);
+    CGJDataCenterRC& center = OpenDemoJob();
+    const St_GJData& member = center.vecGJData[kOrdinary];
+    QVERIFY(!member.vecXPoints.empty() && !member.vecYPoints.empty());
+    m_graph->ShowMember(0, kOrdinary, nLine);
+    const QImage image = m_graph->grab().toImage();
+
+    // The located dots, which the tooltips name, are those of the line's direction, and
+    // each has its mark drawn where it was located.
+    const auto& dots = m_graph->ShownDots();
+    const auto& list = cDirection == 'X' ? member.vecXPoints : member.vecYPoints;
+    QCOMPARE(dots.size(), list.size());
+    for (const St_ChartDot& dot : dots) {
+        QCOMPARE(dot.cDirection, cDirection);
+        QVERIFY2(MarkColourNear(image, dot.x, dot.y), qPrintable(QStringLiteral("dot %1").arg(dot.nNumber)));
+    }
 }
 
 void GraphWindowTest::chartsWidenTheSharedCentersStoredRange()

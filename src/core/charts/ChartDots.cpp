@@ -20,10 +20,9 @@ St_ThicknessScale ScaleFor(const CGJDataCenterRC& center, const St_PlottedDots& 
     return WidenThicknessScale(options, plotted, nLower, nUpper, rect);
 }
 
-void LocateOrdinary(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_GJData& member,
+void LocateOrdinary(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_PlottedDots& plotted,
                     int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect)
 {
-    const St_PlottedDots plotted = PlottedDotsOf(member);
     const auto& points = plotted.points;
     const int step = DotStep(rect, points.size());
     const St_ThicknessScale scale = ScaleFor(center, plotted, nLower, nUpper, rect);
@@ -32,10 +31,9 @@ void LocateOrdinary(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& cente
                         plotted.cDirection, static_cast<int>(k) + 1, points[k]});
 }
 
-void LocateProfile(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_GJData& member,
+void LocateProfile(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_PlottedDots& plotted,
                    int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect)
 {
-    const St_PlottedDots plotted = PlottedDotsOf(member);
     const auto& points = plotted.points;
     const St_ProfileScale distance = ProfileScaleOf(points, rect);
     if (points.empty() || !distance.bScaled)
@@ -61,18 +59,19 @@ void LocateGrid(std::vector<St_ChartDot>& dots, const St_GJData& member, const S
 }  // namespace
 
 std::vector<St_ChartDot> LocateChartDots(const CGJDataCenterRC& center, const St_GJData& member, int nLower,
-                                         int nUpper, ChartTarget eTarget, const St_Rect& rect)
+                                         int nUpper, ChartTarget eTarget, const St_Rect& rect,
+                                         const St_ChartOptions& options)
 {
     const St_ChartStyle style = ChartStyleFor(eTarget);
     std::vector<St_ChartDot> dots;
     switch (member.nDetectType) {
     case DETECT_ORDINARY:
         if (!style.bSkipMemberWithoutLines || !member.vecLines.empty())
-            LocateOrdinary(dots, center, member, nLower, nUpper, style, rect);
+            LocateOrdinary(dots, center, PlottedDotsOf(member, options), nLower, nUpper, style, rect);
         break;
     case DETECT_PROFILE:
         if (!style.bSkipMemberWithoutLines || !member.vecLines.empty())
-            LocateProfile(dots, center, member, nLower, nUpper, style, rect);
+            LocateProfile(dots, center, PlottedDotsOf(member, options), nLower, nUpper, style, rect);
         break;
     case DETECT_GRID:
         LocateGrid(dots, member, style, rect);

@@ -7,13 +7,13 @@ namespace ferrolens {
 using namespace chart_parts;
 
 void DrawProfileChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eTarget, CGJDataCenterRC& center,
-                      const St_GJData& member, const St_Rect& rect)
+                      const St_GJData& member, const St_Rect& rect, const St_ChartOptions& options)
 {
     const St_ChartStyle style = ChartStyleFor(eTarget);
     if (style.bSkipMemberWithoutLines && member.vecLines.empty())
         return;
     const CFontScope font(surface, ChartLabelFont());
-    const St_PlottedDots plotted = PlottedDotsOf(member);
+    const St_PlottedDots plotted = PlottedDotsOf(member, options);
     const auto& points = plotted.points;
     const St_ProfileScale distance = ProfileScaleOf(points, rect);
     DrawTopAxis(surface, rect, (distance.nMaxPosition + 100) / 10, distance.bScaled);

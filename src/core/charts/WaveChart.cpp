@@ -130,13 +130,14 @@ void DrawBars(ChartSurface& surface, const St_ChartStyle& style, const St_WaveSc
 }  // namespace
 
 void DrawWaveChart(ChartSurface& surface, ChartTarget eTarget, const CGJDataCenterRC& center, const St_GJData& member,
-                   const St_Rect& rect, const St_Rect& windowFrame)
+                   const St_Rect& rect, const St_Rect& windowFrame, const St_ChartOptions& options)
 {
     const St_ChartStyle style = ChartStyleFor(eTarget);
     const CFontScope font(surface, ChartLabelFont());
+    const St_LineData* line = WaveLineOf(member, options);
     std::vector<const St_PointData*> signalled;
-    if (!member.vecLines.empty())
-        for (const St_PointData& point : member.vecLines.front().vecPoints)
+    if (line)
+        for (const St_PointData& point : line->vecPoints)
             if (point.nSignal > 0)
                 signalled.push_back(&point);
     const int nMaxPosition = signalled.empty() ? 0 : signalled.back()->nPosition;
@@ -152,7 +153,7 @@ void DrawWaveChart(ChartSurface& surface, ChartTarget eTarget, const CGJDataCent
     DrawSignalColumns(surface, scale, signalled);
     // Bars and their spacings both come from the line whose signal is drawn, so a member
     // with several lines keeps them in step and inside the chart.
-    DrawBars(surface, style, scale, member.vecLines.front().vecWavePoints);
+    DrawBars(surface, style, scale, line->vecWavePoints);
 }
 
 void DrawWaveChart(ChartSurface& surface, ChartTarget eTarget, const CGJDataCenterRC& center, const St_GJData& member,

@@ -70,8 +70,11 @@ void RcWaveWindowWnd::paintEvent(QPaintEvent*)
     // A copy: drawing reads the member while the chart may write to the center.
     const St_GJData member = center->vecGJData[static_cast<std::size_t>(nGJIndex)];
     CQtChartSurface surface(painter, logicalDpiY());
-    const St_Rect chart = DrawWindowDiagram(surface, *center, member, width(), height());
-    m_dots = LocateWindowDots(*center, member, chart);
+    // A line chosen in the tree is shown in its own direction; the member shows the default.
+    St_ChartOptions options;
+    options.nLineIndex = nLineIndex;
+    const St_Rect chart = DrawWindowDiagram(surface, *center, member, width(), height(), options);
+    m_dots = LocateWindowDots(*center, member, chart, options);
 }
 
 void RcWaveWindowWnd::mousePressEvent(QMouseEvent* event)

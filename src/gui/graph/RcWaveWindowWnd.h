@@ -36,7 +36,7 @@ public:
     int bShow = 0;        // 0 until a member was shown; nothing is drawn while it is 0
     int nFileIndex = 0;   // in the workspace's DataCenterList
     int nGJIndex = -1;    // in that center's vecGJData; negative shows no member
-    int nLineIndex = -1;  // the current line, kept with the member
+    int nLineIndex = -1;  // the current line: its direction (or, for a waveform, the line) is plotted
     St_Rect rcFrame;      // drawing frame, recomputed at every redraw
 
 signals:
