@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The marks a chart draws are found again from the member alone, so the graph window can tell
@@ -83,7 +84,13 @@ TEST(ChartDots, MarksLieWhereEveryChartDrawsThem)
         Member(DETECT_WAVEFORM, {Line("X01", xDots)}),
         withoutLines,
     };
-    for (const ChartTarget eTarget : {ChartTarget::Bitmap, ChartTarget::Print, ChartTarget::Window}) {
+    // The window's fitted thickness axis must place the located dots where it draws them too.
+    St_ChartOptions fit;
+    fit.bFitThickness = true;
+    for (const auto& [eTarget, options] : {std::pair{ChartTarget::Bitmap, St_ChartOptions{}},
+                                           std::pair{ChartTarget::Print, St_ChartOptions{}},
+                                           std::pair{ChartTarget::Window, St_ChartOptions{}},
+                                           std::pair{ChartTarget::Window, fit}}) {
         CGJDataCenterRC center = test::MakeTestCenter();
         DefaultOptionSettings(center);
         center.vecGJData = members;
@@ -91,16 +98,17 @@ TEST(ChartDots, MarksLieWhereEveryChartDrawsThem)
         // The list a chart walks without lines: only the window draws it.
         center.vecGJData.back().vecXPoints = xDots;
         for (std::size_t i = 0; i < center.vecGJData.size(); ++i) {
-            SCOPED_TRACE("target " + std::to_string(static_cast<int>(eTarget)) + ", member " + std::to_string(i));
+            SCOPED_TRACE("target " + std::to_string(static_cast<int>(eTarget)) + (options.bFitThickness ? " fitted" : "") +
+                         ", member " + std::to_string(i));
             const St_GJData& member = center.vecGJData[i];
             const int nLower = GetLowerDeviation(member, center.stOptionInfo);
             const int nUpper = GetUpperDeviation(member, center.stOptionInfo);
             const std::string strYMax = center.stOptionInfo.strYMaxThickness;
-            const std::vector<St_ChartDot> dots = LocateChartDots(center, member, nLower, nUpper, eTarget, kRect);
+            const std::vector<St_ChartDot> dots = LocateChartDots(center, member, nLower, nUpper, eTarget, kRect, options);
             EXPECT_EQ(center.stOptionInfo.strYMaxThickness, strYMax) << "locating leaves the stored range alone";
 
             CRecordingSurface surface;
-            DrawMemberChart(surface, nLower, nUpper, eTarget, center, member, kRect);
+            DrawMemberChart(surface, nLower, nUpper, eTarget, center, member, kRect, options);
             const std::vector<St_Drawn> marks = DrawnMarks(surface);
             ASSERT_EQ(dots.size(), marks.size()) << surface.Dump();
             for (std::size_t k = 0; k < marks.size(); ++k) {

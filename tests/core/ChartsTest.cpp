@@ -344,6 +344,50 @@ TEST_F(ChartsTest, ThicknessAxisWidensTheStoredRangeAndLaterMembersKeepIt)
     EXPECT_EQ(rightLabels().front(), "45");
 }
 
+TEST_F(ChartsTest, FittedThicknessAxisSpansTheMemberAndStoresNothing)
+{
+    struct St_Case {
+        const char* name;
+        std::vector<St_PointData> dots;
+        int nDesign, nLower, nUpper;
+        std::vector<std::string> labels;
+    };
+    // Dots and window, one millimetre (a twentieth of the span at least) more at each end,
+    // then the smallest round step whose ten steps cover that; the rest is shared between the
+    // ends, never reaching below 0 for positive thicknesses.
+    const St_Case cases[] = {
+        {"covers 15 ... 30, window 15 ... 28", Dots({15, 18, 22, 26, 30}), 20, -5, 8,
+         Numbers({12, 14, 16, 18, 20, 22, 24, 26, 28, 30})},
+        {"covers 20 ... 45, window 28 ... 45", Dots({20, 33, 45}), 35, -7, 10,
+         Numbers({12, 16, 20, 24, 28, 32, 36, 40, 44, 48})},
+        {"one value and no window", Dots({60, 60}), 60, 0, 0, Numbers({55, 56, 57, 58, 59, 60, 61, 62, 63, 64})},
+        {"window reaching below 0", Dots({3, 4}), 5, -10, 3, Numbers({-8, -6, -4, -2, 0, 2, 4, 6, 8, 10})},
+        {"covers 100 ... 2000", Dots({100, 2000}), 1000, -5, 8,
+         Numbers({0, 400, 800, 1200, 1600, 2000, 2400, 2800, 3200, 3600})},
+    };
+    St_ChartOptions fit;
+    fit.bFitThickness = true;
+    for (const St_Case& c : cases) {
+        for (const int nDetectType : {DETECT_ORDINARY, DETECT_PROFILE}) {
+            SCOPED_TRACE(std::string(c.name) + (nDetectType == DETECT_ORDINARY ? ", dots" : ", profile"));
+            Reset();
+            CGJDataCenterRC chartCenter = Center();
+            DrawMemberChart(surface, c.nLower, c.nUpper, ChartTarget::Window, chartCenter,
+                            DotsMember(nDetectType, c.dots, c.nDesign), kRect, fit);
+            EXPECT_EQ(TextsOf(surface, "text-box right"), c.labels);
+            EXPECT_EQ(chartCenter.stOptionInfo.strYMaxThickness, "80");
+            EXPECT_EQ(chartCenter.stOptionInfo.strYMinThickness, "50");
+            const std::vector<St_Mark> marks = Marks(surface);
+            ASSERT_EQ(marks.size(), c.dots.size());
+            for (const St_Mark& mark : marks)
+                EXPECT_TRUE(mark.y > kRect.top && mark.y < kRect.bottom) << mark.y;
+        }
+    }
+    // Without the option the same member widens the stored range as before.
+    DrawOrdinaryChart(surface, -5, 8, ChartTarget::Window, center, DotsMember(DETECT_ORDINARY, cases[0].dots, 20), kRect);
+    EXPECT_EQ(center.stOptionInfo.strYMinThickness, "15");
+}
+
 // The mark colours of every chart that classifies thicknesses: both band limits are inside.
 TEST_F(ChartsTest, BandLimitsThemselvesAreViolet)
 {

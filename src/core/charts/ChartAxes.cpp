@@ -52,14 +52,30 @@ int St_ThicknessScale::Y(int nThickness, const St_Rect& rect) const
     return static_cast<int>((nThickness - nYMin) * fScale) + rect.top;
 }
 
-St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_PlottedDots& plotted, int nLower, int nUpper,
-                                      const St_Rect& rect)
+namespace {
+
+St_ThicknessScale BandOf(const St_GJResult& result, int nLower, int nUpper)
 {
     St_ThicknessScale scale;
-    const St_GJResult& result = plotted.result;
     scale.nDesign = result.nDesignThickness;
     scale.nLow = scale.nDesign + static_cast<std::int64_t>(nLower);
     scale.nHigh = scale.nDesign + static_cast<std::int64_t>(nUpper);
+    return scale;
+}
+
+std::int64_t FloorToStep(std::int64_t nValue, std::int64_t nStep)
+{
+    const std::int64_t nQuotient = nValue / nStep;
+    return (nValue % nStep != 0 && nValue < 0 ? nQuotient - 1 : nQuotient) * nStep;
+}
+
+}  // namespace
+
+St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_PlottedDots& plotted, int nLower, int nUpper,
+                                      const St_Rect& rect)
+{
+    const St_GJResult& result = plotted.result;
+    St_ThicknessScale scale = BandOf(result, nLower, nUpper);
     std::int64_t yMax0 = std::max<std::int64_t>(result.nMaxThickness, scale.nHigh);
     std::int64_t yMin0 = std::min<std::int64_t>(result.nMinThickness, scale.nLow);
     // The block's extremes are those of the plotted dots once evaluated; a stale block must
@@ -85,6 +101,55 @@ St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_PlottedDo
     scale.nYMin = yMin;
     scale.fScale = rect.Height() / static_cast<double>(scale.nRange);
     return scale;
+}
+
+St_ThicknessScale FitThicknessScale(const St_PlottedDots& plotted, int nLower, int nUpper, const St_Rect& rect)
+{
+    St_ThicknessScale scale = BandOf(plotted.result, nLower, nUpper);
+    std::int64_t nLowest = std::min(scale.nLow, scale.nHigh);
+    std::int64_t nHighest = std::max(scale.nLow, scale.nHigh);
+    for (const St_PointData& dot : plotted.points) {
+        nLowest = std::min<std::int64_t>(nLowest, dot.nThickness);
+        nHighest = std::max<std::int64_t>(nHighest, dot.nThickness);
+    }
+    // Room at both ends keeps the end marks off the frame, and makes a single value a range.
+    const std::int64_t nMargin = std::max<std::int64_t>(1, (nHighest - nLowest) / 20);
+    nLowest -= nMargin;
+    nHighest += nMargin;
+    // The axis has ten labelled steps: 1, 2, 4 or 5 times a power of ten keeps the labels
+    // round without leaving much of the axis empty.
+    constexpr std::int64_t kMultiples[] = {1, 2, 4, 5};
+    std::int64_t nStep = 1;
+    for (std::int64_t nPower = 1;; nPower *= 10) {
+        bool bFits = false;
+        for (const std::int64_t nMultiple : kMultiples) {
+            nStep = nMultiple * nPower;
+            if (FloorToStep(nLowest, nStep) + 10 * nStep >= nHighest) {
+                bFits = true;
+                break;
+            }
+        }
+        if (bFits)
+            break;
+    }
+    // What the ten steps leave over is shared between both ends, without going below zero
+    // for thicknesses that do not.
+    const std::int64_t nRange = 10 * nStep;
+    const std::int64_t nCentred = FloorToStep(nLowest - (nRange - (nHighest - nLowest)) / 2, nStep);
+    const std::int64_t nLeastToReachTop = -FloorToStep(nRange - nHighest, nStep);
+    scale.nYMin = std::max(nCentred, nLeastToReachTop);
+    if (nLowest >= 0)
+        scale.nYMin = std::max<std::int64_t>(scale.nYMin, 0);
+    scale.nRange = nRange;
+    scale.fScale = rect.Height() / static_cast<double>(scale.nRange);
+    return scale;
+}
+
+St_ThicknessScale ThicknessScaleFor(St_OptionInfo& options, const St_PlottedDots& plotted, int nLower, int nUpper,
+                                    const St_Rect& rect, bool bFit)
+{
+    return bFit ? FitThicknessScale(plotted, nLower, nUpper, rect)
+                : WidenThicknessScale(options, plotted, nLower, nUpper, rect);
 }
 
 void DrawThicknessAxis(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,

@@ -36,6 +36,14 @@ struct St_ThicknessScale {
 St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_PlottedDots& plotted, int nLower, int nUpper,
                                       const St_Rect& rect);
 
+// The range fitted to one member: its plotted dots and their allowed window, with a little
+// room at both ends and a round label step; never empty. Nothing is stored.
+St_ThicknessScale FitThicknessScale(const St_PlottedDots& plotted, int nLower, int nUpper, const St_Rect& rect);
+
+// The fitted range when bFit is set, else the stored one as WidenThicknessScale widens it.
+St_ThicknessScale ThicknessScaleFor(St_OptionInfo& options, const St_PlottedDots& plotted, int nLower, int nUpper,
+                                    const St_Rect& rect, bool bFit);
+
 // Ticks, labels and the title of the thickness scale down the left edge.
 void DrawThicknessAxis(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
                        const St_ChartStyle& style, bool bProfile);

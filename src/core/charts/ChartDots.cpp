@@ -12,33 +12,33 @@ using namespace chart_parts;
 namespace {
 
 // The chart widens the stored range as it draws; widening a copy gives the same scale
-// without touching the center.
+// without touching the center (a fitted range stores nothing).
 St_ThicknessScale ScaleFor(const CGJDataCenterRC& center, const St_PlottedDots& plotted, int nLower, int nUpper,
-                           const St_Rect& rect)
+                           const St_Rect& rect, bool bFit)
 {
     St_OptionInfo options = center.stOptionInfo;
-    return WidenThicknessScale(options, plotted, nLower, nUpper, rect);
+    return ThicknessScaleFor(options, plotted, nLower, nUpper, rect, bFit);
 }
 
 void LocateOrdinary(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_PlottedDots& plotted,
-                    int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect)
+                    int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect, bool bFit)
 {
     const auto& points = plotted.points;
     const int step = DotStep(rect, points.size());
-    const St_ThicknessScale scale = ScaleFor(center, plotted, nLower, nUpper, rect);
+    const St_ThicknessScale scale = ScaleFor(center, plotted, nLower, nUpper, rect, bFit);
     for (std::size_t k = 0; k < points.size(); ++k)
         dots.push_back({rect.left + static_cast<int>(k) * step, scale.Y(points[k].nThickness, rect), style.nMarkRadius,
                         plotted.cDirection, static_cast<int>(k) + 1, points[k]});
 }
 
 void LocateProfile(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_PlottedDots& plotted,
-                   int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect)
+                   int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect, bool bFit)
 {
     const auto& points = plotted.points;
     const St_ProfileScale distance = ProfileScaleOf(points, rect);
     if (points.empty() || !distance.bScaled)
         return;
-    const St_ThicknessScale scale = ScaleFor(center, plotted, nLower, nUpper, rect);
+    const St_ThicknessScale scale = ScaleFor(center, plotted, nLower, nUpper, rect, bFit);
     for (std::size_t k = 0; k < points.size(); ++k)
         dots.push_back({distance.X(points[k].nPosition, rect), scale.Y(points[k].nThickness, rect), style.nMarkRadius,
                         plotted.cDirection, static_cast<int>(k) + 1, points[k]});
@@ -67,11 +67,13 @@ std::vector<St_ChartDot> LocateChartDots(const CGJDataCenterRC& center, const St
     switch (member.nDetectType) {
     case DETECT_ORDINARY:
         if (!style.bSkipMemberWithoutLines || !member.vecLines.empty())
-            LocateOrdinary(dots, center, PlottedDotsOf(member, options), nLower, nUpper, style, rect);
+            LocateOrdinary(dots, center, PlottedDotsOf(member, options), nLower, nUpper, style, rect,
+                           options.bFitThickness);
         break;
     case DETECT_PROFILE:
         if (!style.bSkipMemberWithoutLines || !member.vecLines.empty())
-            LocateProfile(dots, center, PlottedDotsOf(member, options), nLower, nUpper, style, rect);
+            LocateProfile(dots, center, PlottedDotsOf(member, options), nLower, nUpper, style, rect,
+                          options.bFitThickness);
         break;
     case DETECT_GRID:
         LocateGrid(dots, member, style, rect);

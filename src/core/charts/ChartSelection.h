@@ -9,7 +9,8 @@ namespace ferrolens {
 // What the graph window asks of a chart beyond the member itself. Bitmaps and print draw
 // with the defaults.
 struct St_ChartOptions {
-    int nLineIndex = -1;  // the line chosen in vecLines; -1 (or no such line): the member
+    int nLineIndex = -1;         // the line chosen in vecLines; -1 (or no such line): the member
+    bool bFitThickness = false;  // the thickness axis spans the plotted dots and their window only
 };
 
 // The dots the dots and profile charts plot, and the result block that judges them: always

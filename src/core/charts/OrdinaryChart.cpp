@@ -36,7 +36,8 @@ void DrawOrdinaryChart(ChartSurface& surface, int nLower, int nUpper, ChartTarge
     }
     DrawTopAxisTitle(surface, rect, "Dots");
 
-    const St_ThicknessScale scale = WidenThicknessScale(center.stOptionInfo, plotted, nLower, nUpper, rect);
+    const St_ThicknessScale scale =
+        ThicknessScaleFor(center.stOptionInfo, plotted, nLower, nUpper, rect, options.bFitThickness);
     DrawThicknessAxis(surface, scale, rect, style, false);
     int xPrevious = 0;
     int yPrevious = 0;

@@ -19,7 +19,8 @@ void DrawProfileChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget
     DrawTopAxis(surface, rect, (distance.nMaxPosition + 100) / 10, distance.bScaled);
     DrawTopAxisTitle(surface, rect, style.strProfileTitle);
 
-    const St_ThicknessScale scale = WidenThicknessScale(center.stOptionInfo, plotted, nLower, nUpper, rect);
+    const St_ThicknessScale scale =
+        ThicknessScaleFor(center.stOptionInfo, plotted, nLower, nUpper, rect, options.bFitThickness);
     DrawThicknessAxis(surface, scale, rect, style, true);
     if (points.empty() || !distance.bScaled)
         return;

@@ -43,6 +43,15 @@ void RcWaveWindowWnd::ShowMember(int nNewFileIndex, int nNewGJIndex, int nNewLin
     update();
 }
 
+void RcWaveWindowWnd::SetFitThicknessAxis(bool bFit)
+{
+    if (bFit == m_bFitThickness)
+        return;
+    m_bFitThickness = bFit;
+    m_dots.clear();
+    update();
+}
+
 QSize RcWaveWindowWnd::sizeHint() const
 {
     return {880, 700};
@@ -73,6 +82,7 @@ void RcWaveWindowWnd::paintEvent(QPaintEvent*)
     // A line chosen in the tree is shown in its own direction; the member shows the default.
     St_ChartOptions options;
     options.nLineIndex = nLineIndex;
+    options.bFitThickness = m_bFitThickness;
     const St_Rect chart = DrawWindowDiagram(surface, *center, member, width(), height(), options);
     m_dots = LocateWindowDots(*center, member, chart, options);
 }
