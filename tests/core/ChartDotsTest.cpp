@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@ using test::CRecordingSurface;
 using test::Dot;
 using test::Line;
 using test::NumbersIn;
+using test::QuotedText;
 
 constexpr St_Rect kRect{60, 100, 660, 400};
 
@@ -115,10 +117,20 @@ TEST(ChartDots, MarksLieWhereEveryChartDrawsThem)
                 EXPECT_EQ(dots[k].x, marks[k].x) << k;
                 EXPECT_EQ(dots[k].y, marks[k].y) << k;
                 EXPECT_EQ(dots[k].nRadius, marks[k].nRadius) << k;
-                // The label beside the mark is the located dot's value.
-                EXPECT_TRUE(surface.Contains(LabelLine(dots[k], member.nDetectType == DETECT_GRID)))
-                    << LabelLine(dots[k], member.nDetectType == DETECT_GRID);
             }
+            // Each value label drawn lies beside a located dot and is its value (a label that
+            // would cover another one is left out).
+            std::vector<std::string> expectedLabels;
+            for (const St_ChartDot& dot : dots)
+                expectedLabels.push_back(LabelLine(dot, member.nDetectType == DETECT_GRID));
+            std::size_t nLabels = 0;
+            for (const std::string& line : surface.LinesStartingWith("text-box left")) {
+                if (QuotedText(line).find_first_not_of("0123456789") != std::string::npos)
+                    continue;
+                ++nLabels;
+                EXPECT_NE(std::find(expectedLabels.begin(), expectedLabels.end(), line), expectedLabels.end()) << line;
+            }
+            EXPECT_EQ(nLabels == 0, dots.empty());
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "charts/ChartDots.h"
 #include "charts/ChartStyle.h"
 #include "charts/Charts.h"
 #include "model/GJCodes.h"
@@ -792,6 +793,137 @@ TEST_P(ChartFamilyTest, WaveformTitleDashesSpacingAndBackgrounds)
 
 INSTANTIATE_TEST_SUITE_P(Families, ChartFamilyTest, ::testing::ValuesIn(kFamilies),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- crowded labels -------------------------------------------------------------------------
+
+// Where the text of a "text-box" log line lies: the recording surface makes it 6 units per
+// code point wide and 12 high, placed in its box by the alignment.
+St_Rect InkOf(const CRecordingSurface& surface, const std::string& line)
+{
+    const std::vector<int> n = NumbersIn(line);
+    const int w = surface.TextWidth(QuotedText(line), 80);
+    int nLeft = n[0];
+    if (line.starts_with("text-box center"))
+        nLeft = n[0] + (n[2] - n[0] - w) / 2;
+    else if (line.starts_with("text-box right"))
+        nLeft = n[2] - w;
+    return {nLeft, n[1], nLeft + w, n[1] + CRecordingSurface::kTextHeight};
+}
+
+bool Overlap(const St_Rect& a, const St_Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::string RectText(const St_Rect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+TEST_F(ChartsTest, ValueLabelsOfCrowdedMembersNeverOverlap)
+{
+    // Dots a few units apart with thicknesses that differ by a millimetre or two.
+    std::vector<St_PointData> close;
+    for (int i = 0; i < 60; ++i)
+        close.push_back(Dot(20 + (i * 7) % 5, 15 * i, 0));
+    std::vector<St_PointData> wave;
+    for (int i = 0; i < 100; ++i)
+        wave.push_back(Dot(18 + i % 4, 12 * i, 800));
+    struct St_Case {
+        const char* name;
+        St_GJData member;
+        const char* labelPrefix;  // the log lines of its value labels
+        int nLabelTop;            // value labels lie at or below this y
+    };
+    const St_Case cases[] = {
+        {"dots", DotsMember(DETECT_ORDINARY, close, 20), "text-box left", kRect.top - 20},
+        {"profile", DotsMember(DETECT_PROFILE, close, 20), "text-box left", kRect.top - 20},
+        // The thinnest dot sits on the top edge, its label in the row of the axis labels.
+        {"dots on the top edge", DotsMember(DETECT_ORDINARY, Dots({8, 20, 21}), 15), "text-box left", kRect.top - 20},
+        {"profile on the top edge", DotsMember(DETECT_PROFILE, Dots({8, 20, 21}), 15), "text-box left",
+         kRect.top - 20},
+        {"grid", GridMember({Line("X01", close), Line("Y01", close)}, 20, 20), "text-box left", kRect.top},
+        {"wave", WaveMember({WaveLine("X01", wave)}), "text-box center", kWaveRect.bottom},
+    };
+    for (const ChartTarget eTarget : {ChartTarget::Bitmap, ChartTarget::Print, ChartTarget::Window}) {
+        for (const St_Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", target " + std::to_string(static_cast<int>(eTarget)));
+            Reset();
+            CGJDataCenterRC chartCenter = Center();
+            const St_Rect rect = c.member.nDetectType == DETECT_WAVEFORM ? kWaveRect : kRect;
+            DrawMemberChart(surface, -5, 8, eTarget, chartCenter, c.member, rect);
+
+            std::vector<St_Rect> inks;
+            for (const std::string& line : surface.LinesStartingWith(c.labelPrefix)) {
+                const std::string text = QuotedText(line);
+                if (NumbersIn(line)[1] >= c.nLabelTop && text.find_first_not_of("0123456789") == std::string::npos)
+                    inks.push_back(InkOf(surface, line));
+            }
+            for (std::size_t i = 0; i < inks.size(); ++i)
+                for (std::size_t j = i + 1; j < inks.size(); ++j)
+                    EXPECT_FALSE(Overlap(inks[i], inks[j])) << RectText(inks[i]) << " and " << RectText(inks[j]);
+            // Nor do they cover the labels of the top axis.
+            for (const std::string& line : surface.LinesStartingWith("text-box center")) {
+                if (NumbersIn(line)[1] >= rect.top)
+                    continue;
+                for (const St_Rect& ink : inks)
+                    EXPECT_FALSE(Overlap(ink, InkOf(surface, line))) << RectText(ink) << " and " << line;
+            }
+
+            // Crowded indeed: some labels are left out, the first of each row or column is kept,
+            // and every mark is still drawn where the tooltips find it.
+            const std::size_t nMarks = c.member.nDetectType == DETECT_WAVEFORM ? wave.size() : Marks(surface).size();
+            EXPECT_LT(inks.size(), nMarks);
+            EXPECT_GE(inks.size(), c.member.nDetectType == DETECT_GRID ? 2u : 1u);
+            if (c.member.nDetectType == DETECT_WAVEFORM)
+                continue;
+            const std::vector<St_ChartDot> dots = LocateChartDots(chartCenter, c.member, -5, 8, eTarget, rect);
+            const std::vector<St_Mark> marks = Marks(surface);
+            ASSERT_EQ(dots.size(), marks.size());
+            for (std::size_t k = 0; k < marks.size(); ++k)
+                EXPECT_TRUE(dots[k].x == marks[k].x && dots[k].y == marks[k].y) << k;
+        }
+    }
+}
+
+TEST_F(ChartsTest, GridAxisTitlesKeepClearOfTheTickLabels)
+{
+    // Positions up to 32767 mm: five-digit labels down the left edge.
+    const St_GJData wide = GridMember({Line("X01", {Dot(20, 32767)}), Line("Y01", {Dot(20, 32767)})});
+    const St_GJData narrow = GridMember({Line("X01", {Dot(20, 400)}), Line("Y01", {Dot(20, 400)})});
+    for (const ChartTarget eTarget : {ChartTarget::Bitmap, ChartTarget::Print, ChartTarget::Window}) {
+        for (const St_GJData* member : {&wide, &narrow}) {
+            SCOPED_TRACE("target " + std::to_string(static_cast<int>(eTarget)) + (member == &wide ? ", wide" : ", narrow"));
+            Reset();
+            DrawGridChart(surface, -5, 8, eTarget, *member, kRect);
+            std::vector<St_Rect> tickLabels;
+            for (const std::string_view prefix : {"text-box right", "text-box center"})
+                for (const std::string& line : surface.LinesStartingWith(prefix))
+                    tickLabels.push_back(InkOf(surface, line));
+            ASSERT_EQ(tickLabels.size(), 20u);
+
+            // The upward title: one text height wide, running up from its point.
+            const std::vector<std::string> upward = surface.LinesStartingWith("text-at");
+            ASSERT_EQ(upward.size(), 1u);
+            const std::vector<int> at = NumbersIn(upward[0]);
+            const St_Rect left{at[0], at[1] - surface.TextWidth(QuotedText(upward[0]), 80), at[0] + 12, at[1]};
+            // The top title: the left-aligned text that is not a number.
+            std::vector<St_Rect> titles = {left};
+            for (const std::string& line : surface.LinesStartingWith("text-box left"))
+                if (QuotedText(line).find_first_of("0123456789") == std::string::npos)
+                    titles.push_back(InkOf(surface, line));
+            ASSERT_EQ(titles.size(), 2u);
+            for (const St_Rect& title : titles)
+                for (const St_Rect& label : tickLabels)
+                    EXPECT_FALSE(Overlap(title, label)) << RectText(title) << " and " << RectText(label);
+            // Short labels leave the left title where it always was.
+            if (member == &narrow) {
+                EXPECT_EQ(at[0], kRect.left - 39);
+            }
+        }
+    }
+}
 
 // --- what every chart leaves behind ---------------------------------------------------------
 

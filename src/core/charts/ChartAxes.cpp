@@ -20,7 +20,7 @@ void Line(ChartSurface& surface, int x0, int y0, int x1, int y1)
 
 }  // namespace
 
-void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, bool bLabels)
+void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, bool bLabels, CValueLabels* pValueLabels)
 {
     const int g = rect.Width() / 10;
     const int m = g / 5;
@@ -30,8 +30,10 @@ void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, boo
         if (bLabels) {
             const std::string label = std::to_string(k * nLabelStep);
             const St_Size size = surface.TextExtent(label);
-            surface.DrawTextInBox(label, {x - size.cx / 2, rect.top - size.cy - kLabelGap, x + size.cx / 2, rect.bottom},
-                                  ETextAlign::Center);
+            const St_Rect box{x - size.cx / 2, rect.top - size.cy - kLabelGap, x + size.cx / 2, rect.bottom};
+            surface.DrawTextInBox(label, box, ETextAlign::Center);
+            if (pValueLabels)
+                pValueLabels->Reserve(TextInkOf(box, size, ETextAlign::Center));
         }
         for (int j = 1; j <= 4; ++j)
             Line(surface, x + j * m, rect.top, x + j * m, rect.top - kMinorTick);
@@ -278,11 +280,40 @@ void DrawMark(ChartSurface& surface, int x, int y, int nRadius, St_Color fill)
     surface.FilledEllipse({x - nRadius, y - nRadius, x + nRadius, y + nRadius}, fill);
 }
 
-void DrawValueLabel(ChartSurface& surface, int x, int y, int nValue)
+St_Rect TextInkOf(const St_Rect& box, const St_Size& size, ETextAlign align)
+{
+    int nLeft = box.left;
+    if (align == ETextAlign::Right)
+        nLeft = box.right - size.cx;
+    else if (align == ETextAlign::Center)
+        nLeft = box.left + (box.Width() - size.cx) / 2;
+    return {nLeft, box.top, nLeft + size.cx, box.top + size.cy};
+}
+
+bool CValueLabels::Draw(std::string_view text, const St_Rect& box, ETextAlign align)
+{
+    if (!Claim(TextInkOf(box, m_surface.TextExtent(text), align)))
+        return false;
+    m_surface.DrawTextInBox(text, box, align);
+    return true;
+}
+
+bool CValueLabels::Claim(const St_Rect& ink)
+{
+    const auto overlaps = [&ink](const St_Rect& drawn) {
+        return ink.left < drawn.right && drawn.left < ink.right && ink.top < drawn.bottom && drawn.top < ink.bottom;
+    };
+    if (std::any_of(m_drawn.begin(), m_drawn.end(), overlaps))
+        return false;
+    m_drawn.push_back(ink);
+    return true;
+}
+
+void DrawValueLabel(CValueLabels& labels, ChartSurface& surface, int x, int y, int nValue)
 {
     const std::string label = std::to_string(nValue);
     const St_Size size = surface.TextExtent(label);
-    surface.DrawTextInBox(label, {x, y - size.cy - 3, x + size.cx + 5, y - 3}, ETextAlign::Left);
+    labels.Draw(label, {x, y - size.cy - 3, x + size.cx + 5, y - 3}, ETextAlign::Left);
 }
 
 }  // namespace ferrolens::chart_parts

@@ -13,9 +13,13 @@
 // Pieces shared by the charts: axes, marks and the allowed band.
 namespace ferrolens::chart_parts {
 
+class CValueLabels;
+
 // A horizontal axis along the top edge: ten labelled major ticks k * nLabelStep, four minor
-// ticks between them, an unlabelled closing tick. Without labels when bLabels is false.
-void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, bool bLabels);
+// ticks between them, an unlabelled closing tick. Without labels when bLabels is false. The
+// labels' places go into pValueLabels when given, for the value labels to keep clear of.
+void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, bool bLabels,
+                 CValueLabels* pValueLabels = nullptr);
 // Its title, one text line above the labels, ending at the right edge.
 void DrawTopAxisTitle(ChartSurface& surface, const St_Rect& rect, std::string_view title);
 
@@ -80,8 +84,28 @@ St_GridSets CollectGridSets(const St_GJData& member);
 // Below, within or above the band [low, high] (both limits belong to it).
 St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh);
 
+// Where the text of `size` lies when drawn into a layout box (texts start at its top edge).
+St_Rect TextInkOf(const St_Rect& box, const St_Size& size, ETextAlign align);
+
+// The value labels of one chart drawing. A label that would overlap one drawn before is left
+// out, so crowded dots keep readable labels; the graph window's tooltip still tells its value.
+class CValueLabels {
+public:
+    explicit CValueLabels(ChartSurface& surface) : m_surface(surface) {}
+    // Draws the text into its layout box unless it would overlap; true when drawn.
+    bool Draw(std::string_view text, const St_Rect& box, ETextAlign align);
+    // Takes the place a text lies on (its ink), unless a label drawn before covers part of it.
+    bool Claim(const St_Rect& ink);
+    // A label the chart drew otherwise (an axis label): value labels keep clear of it too.
+    void Reserve(const St_Rect& ink) { m_drawn.push_back(ink); }
+
+private:
+    ChartSurface& m_surface;
+    std::vector<St_Rect> m_drawn;
+};
+
 // A mark outlined with the current pen, and the value label above and right of it.
 void DrawMark(ChartSurface& surface, int x, int y, int nRadius, St_Color fill);
-void DrawValueLabel(ChartSurface& surface, int x, int y, int nValue);
+void DrawValueLabel(CValueLabels& labels, ChartSurface& surface, int x, int y, int nValue);
 
 }  // namespace ferrolens::chart_parts

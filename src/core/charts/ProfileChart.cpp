@@ -16,7 +16,8 @@ void DrawProfileChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget
     const St_PlottedDots plotted = PlottedDotsOf(member, options);
     const auto& points = plotted.points;
     const St_ProfileScale distance = ProfileScaleOf(points, rect);
-    DrawTopAxis(surface, rect, (distance.nMaxPosition + 100) / 10, distance.bScaled);
+    CValueLabels labels(surface);
+    DrawTopAxis(surface, rect, (distance.nMaxPosition + 100) / 10, distance.bScaled, &labels);
     DrawTopAxisTitle(surface, rect, style.strProfileTitle);
 
     const St_ThicknessScale scale =
@@ -28,7 +29,7 @@ void DrawProfileChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget
         const int x = distance.X(point.nPosition, rect);
         const int y = scale.Y(point.nThickness, rect);
         DrawMark(surface, x, y, style.nMarkRadius, BandColor(point.nThickness, scale.nLow, scale.nHigh));
-        DrawValueLabel(surface, x, y, point.nThickness);
+        DrawValueLabel(labels, surface, x, y, point.nThickness);
     }
     DrawBandLines(surface, scale, rect, style);
 }

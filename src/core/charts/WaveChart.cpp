@@ -86,6 +86,7 @@ void DrawBars(ChartSurface& surface, const St_ChartStyle& style, const St_WaveSc
               const std::vector<St_PointData>& bars)
 {
     const St_Rect& rect = scale.rect;
+    CValueLabels labels(surface);
     for (std::size_t j = 0; j < bars.size(); ++j) {
         const St_PointData& bar = bars[j];
         const int x = scale.X(bar.nPosition);
@@ -113,17 +114,21 @@ void DrawBars(ChartSurface& surface, const St_ChartStyle& style, const St_WaveSc
             const std::string spacing = std::to_string(bar.nPosition - previous.nPosition);
             const St_Size size = surface.TextExtent(spacing);
             const St_Rect box{xPrevious, rect.bottom - size.cy + style.nWaveSpacingOffset - 2, x, yLine};
-            if (style.bWaveLabelBackgrounds)
-                surface.FillRect(box, chart_colors::kLabelBackground);
-            surface.DrawTextInBox(spacing, box, ETextAlign::Center);
+            if (labels.Claim(TextInkOf(box, size, ETextAlign::Center))) {
+                if (style.bWaveLabelBackgrounds)
+                    surface.FillRect(box, chart_colors::kLabelBackground);
+                surface.DrawTextInBox(spacing, box, ETextAlign::Center);
+            }
         }
         const std::string depth = std::to_string(bar.nThickness);
         const St_Size size = surface.TextExtent(depth);
+        const St_Rect box{x - size.cx / 2 - 1, rect.bottom + 2, x + size.cx / 2 + 1, rect.bottom + 4 + size.cy};
+        if (!labels.Claim(TextInkOf(box, size, ETextAlign::Center)))
+            continue;
         if (style.bWaveLabelBackgrounds)
             surface.FillRect({x - size.cx / 2, rect.bottom, x + size.cx / 2, rect.bottom + size.cy},
                              chart_colors::kLabelBackground);
-        surface.DrawTextInBox(depth, {x - size.cx / 2 - 1, rect.bottom + 2, x + size.cx / 2 + 1, rect.bottom + 4 + size.cy},
-                              ETextAlign::Center);
+        surface.DrawTextInBox(depth, box, ETextAlign::Center);
     }
 }
 
