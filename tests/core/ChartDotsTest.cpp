@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The marks a chart draws are found again from the member alone, so the graph window can tell
@@ -21,6 +23,7 @@ using test::CRecordingSurface;
 using test::Dot;
 using test::Line;
 using test::NumbersIn;
+using test::QuotedText;
 
 constexpr St_Rect kRect{60, 100, 660, 400};
 
@@ -83,7 +86,13 @@ TEST(ChartDots, MarksLieWhereEveryChartDrawsThem)
         Member(DETECT_WAVEFORM, {Line("X01", xDots)}),
         withoutLines,
     };
-    for (const ChartTarget eTarget : {ChartTarget::Bitmap, ChartTarget::Print, ChartTarget::Window}) {
+    // The window's fitted thickness axis must place the located dots where it draws them too.
+    St_ChartOptions fit;
+    fit.bFitThickness = true;
+    for (const auto& [eTarget, options] : {std::pair{ChartTarget::Bitmap, St_ChartOptions{}},
+                                           std::pair{ChartTarget::Print, St_ChartOptions{}},
+                                           std::pair{ChartTarget::Window, St_ChartOptions{}},
+                                           std::pair{ChartTarget::Window, fit}}) {
         CGJDataCenterRC center = test::MakeTestCenter();
         DefaultOptionSettings(center);
         center.vecGJData = members;
@@ -91,26 +100,37 @@ TEST(ChartDots, MarksLieWhereEveryChartDrawsThem)
         // The list a chart walks without lines: only the window draws it.
         center.vecGJData.back().vecXPoints = xDots;
         for (std::size_t i = 0; i < center.vecGJData.size(); ++i) {
-            SCOPED_TRACE("target " + std::to_string(static_cast<int>(eTarget)) + ", member " + std::to_string(i));
+            SCOPED_TRACE("target " + std::to_string(static_cast<int>(eTarget)) + (options.bFitThickness ? " fitted" : "") +
+                         ", member " + std::to_string(i));
             const St_GJData& member = center.vecGJData[i];
             const int nLower = GetLowerDeviation(member, center.stOptionInfo);
             const int nUpper = GetUpperDeviation(member, center.stOptionInfo);
             const std::string strYMax = center.stOptionInfo.strYMaxThickness;
-            const std::vector<St_ChartDot> dots = LocateChartDots(center, member, nLower, nUpper, eTarget, kRect);
+            const std::vector<St_ChartDot> dots = LocateChartDots(center, member, nLower, nUpper, eTarget, kRect, options);
             EXPECT_EQ(center.stOptionInfo.strYMaxThickness, strYMax) << "locating leaves the stored range alone";
 
             CRecordingSurface surface;
-            DrawMemberChart(surface, nLower, nUpper, eTarget, center, member, kRect);
+            DrawMemberChart(surface, nLower, nUpper, eTarget, center, member, kRect, options);
             const std::vector<St_Drawn> marks = DrawnMarks(surface);
             ASSERT_EQ(dots.size(), marks.size()) << surface.Dump();
             for (std::size_t k = 0; k < marks.size(); ++k) {
                 EXPECT_EQ(dots[k].x, marks[k].x) << k;
                 EXPECT_EQ(dots[k].y, marks[k].y) << k;
                 EXPECT_EQ(dots[k].nRadius, marks[k].nRadius) << k;
-                // The label beside the mark is the located dot's value.
-                EXPECT_TRUE(surface.Contains(LabelLine(dots[k], member.nDetectType == DETECT_GRID)))
-                    << LabelLine(dots[k], member.nDetectType == DETECT_GRID);
             }
+            // Each value label drawn lies beside a located dot and is its value (a label that
+            // would cover another one is left out).
+            std::vector<std::string> expectedLabels;
+            for (const St_ChartDot& dot : dots)
+                expectedLabels.push_back(LabelLine(dot, member.nDetectType == DETECT_GRID));
+            std::size_t nLabels = 0;
+            for (const std::string& line : surface.LinesStartingWith("text-box left")) {
+                if (QuotedText(line).find_first_not_of("0123456789") != std::string::npos)
+                    continue;
+                ++nLabels;
+                EXPECT_NE(std::find(expectedLabels.begin(), expectedLabels.end(), line), expectedLabels.end()) << line;
+            }
+            EXPECT_EQ(nLabels == 0, dots.empty());
         }
     }
 }
@@ -135,6 +155,95 @@ TEST(ChartDots, NumbersAndDirectionsFollowTheListsTheChartsWalk)
     EXPECT_EQ(summary(center.vecGJData[0]), (std::vector<std::string>{"Y1:30/10", "Y2:31/11", "Y3:32/12"}));
     EXPECT_EQ(summary(center.vecGJData[1]),
               (std::vector<std::string>{"X1:20/0", "X2:21/1", "Y1:30/10", "Y2:31/11", "Y3:32/12"}));
+}
+
+TEST(ChartDots, DotsOfBothDirectionsAreJudgedByThePlottedOne)
+{
+    // Seven Y dots inside the Y window (design 20, slab window -5 ... +8); X is designed for
+    // 30, whose window (25 ... 38) every Y dot is below. The charts plot the Y dots, so they
+    // must take Y's design and range: all violet, all inside the chart.
+    CGJDataCenterRC center = test::MakeTestCenter();
+    DefaultOptionSettings(center);
+    St_GJData member = Member(DETECT_ORDINARY, {Line("X01", {Dot(29, 0), Dot(31, 150), Dot(33, 300)}),
+                                                Line("Y01", {Dot(18, 0), Dot(19, 100), Dot(20, 200), Dot(21, 300),
+                                                             Dot(22, 400), Dot(23, 500), Dot(24, 600)})});
+    member.stResultX.nDesignThickness = 30;
+    center.vecGJData = {member, member};
+    center.vecGJData[1].nDetectType = DETECT_PROFILE;
+    EvaluateDataCenter(center);
+    ASSERT_EQ(center.vecGJData[0].vecYPoints.size(), 7u);
+    ASSERT_FLOAT_EQ(CalcQualifiedRate(center.vecGJData[0].stResultY, 7), 100.0f);
+
+    for (const ChartTarget eTarget : {ChartTarget::Bitmap, ChartTarget::Print, ChartTarget::Window}) {
+        for (const St_GJData& drawn : center.vecGJData) {
+            SCOPED_TRACE("target " + std::to_string(static_cast<int>(eTarget)) + ", detection " +
+                         std::to_string(drawn.nDetectType));
+            CGJDataCenterRC chartCenter = center;
+            const int nLower = GetLowerDeviation(drawn, chartCenter.stOptionInfo);
+            const int nUpper = GetUpperDeviation(drawn, chartCenter.stOptionInfo);
+            CRecordingSurface surface;
+            DrawMemberChart(surface, nLower, nUpper, eTarget, chartCenter, drawn, kRect);
+            const std::vector<std::string> ellipses = surface.LinesStartingWith("ellipse ");
+            ASSERT_EQ(ellipses.size(), 7u) << surface.Dump();
+            for (const std::string& line : ellipses)
+                EXPECT_TRUE(line.ends_with("fill 112,57,223")) << line;
+            for (const St_Drawn& mark : DrawnMarks(surface))
+                EXPECT_TRUE(mark.y >= kRect.top && mark.y <= kRect.bottom) << mark.y;
+            for (const St_ChartDot& dot : LocateChartDots(chartCenter, drawn, nLower, nUpper, eTarget, kRect))
+                EXPECT_EQ(dot.cDirection, 'Y');
+        }
+    }
+}
+
+TEST(ChartDots, AChosenLineIsPlottedInItsDirectionAndJudgedByIt)
+{
+    // X designed for 20, Y for 30 (slab window -5 ... +8); the "XY" dot (26) is in both lists.
+    // Each direction's dots are violet only against their own design, so a mixed-up result
+    // block shows red or yellow marks.
+    CGJDataCenterRC center = test::MakeTestCenter();
+    DefaultOptionSettings(center);
+    St_GJData member = Member(DETECT_ORDINARY, {Line("X01", {Dot(20, 0), Dot(21, 100)}),
+                                                Line("Y01", {Dot(30, 0), Dot(31, 100), Dot(32, 200)}),
+                                                Line("XY", {Dot(26, 300)}), Line("Z1", {Dot(90, 0)})});
+    member.stResultY.nDesignThickness = 30;
+    center.vecGJData = {member, member};
+    center.vecGJData[1].nDetectType = DETECT_PROFILE;
+    EvaluateDataCenter(center);
+    struct St_Case {
+        int nLineIndex;
+        std::string expected;  // direction and numbers of the located dots
+    };
+    const St_Case cases[] = {
+        {-1, "Y1 Y2 Y3 Y4"},       // the member: its Y dots
+        {0, "X1 X2 X3"},           // an X line: every X dot of the member
+        {1, "Y1 Y2 Y3 Y4"},        // a Y line
+        {2, "X1 X2 X3"},           // named with both letters: X
+        {3, "Y1 Y2 Y3 Y4"},        // named with neither: as for the member
+        {4, "Y1 Y2 Y3 Y4"},        // no such line
+    };
+    for (const St_GJData& drawn : center.vecGJData) {
+        for (const St_Case& c : cases) {
+            SCOPED_TRACE("detection " + std::to_string(drawn.nDetectType) + ", line " + std::to_string(c.nLineIndex));
+            St_ChartOptions options;
+            options.nLineIndex = c.nLineIndex;
+            const std::vector<St_ChartDot> dots =
+                LocateChartDots(center, drawn, -5, 8, ChartTarget::Window, kRect, options);
+            std::string located;
+            for (const St_ChartDot& dot : dots)
+                located += (located.empty() ? "" : " ") + std::string(1, dot.cDirection) + std::to_string(dot.nNumber);
+            EXPECT_EQ(located, c.expected);
+
+            CGJDataCenterRC chartCenter = center;
+            CRecordingSurface surface;
+            DrawMemberChart(surface, -5, 8, ChartTarget::Window, chartCenter, drawn, kRect, options);
+            const std::vector<St_Drawn> marks = DrawnMarks(surface);
+            ASSERT_EQ(marks.size(), dots.size());
+            for (std::size_t k = 0; k < marks.size(); ++k)
+                EXPECT_EQ(marks[k].y, dots[k].y) << k;
+            for (const std::string& line : surface.LinesStartingWith("ellipse "))
+                EXPECT_TRUE(line.ends_with("fill 112,57,223")) << line;
+        }
+    }
 }
 
 TEST(ChartDots, FindsTheMarkUnderAPoint)

@@ -1,3 +1,4 @@
+#include "charts/ChartDots.h"
 #include "charts/ChartStyle.h"
 #include "charts/Charts.h"
 #include "model/GJCodes.h"
@@ -344,6 +345,50 @@ TEST_F(ChartsTest, ThicknessAxisWidensTheStoredRangeAndLaterMembersKeepIt)
     EXPECT_EQ(rightLabels().front(), "45");
 }
 
+TEST_F(ChartsTest, FittedThicknessAxisSpansTheMemberAndStoresNothing)
+{
+    struct St_Case {
+        const char* name;
+        std::vector<St_PointData> dots;
+        int nDesign, nLower, nUpper;
+        std::vector<std::string> labels;
+    };
+    // Dots and window, one millimetre (a twentieth of the span at least) more at each end,
+    // then the smallest round step whose ten steps cover that; the rest is shared between the
+    // ends, never reaching below 0 for positive thicknesses.
+    const St_Case cases[] = {
+        {"covers 15 ... 30, window 15 ... 28", Dots({15, 18, 22, 26, 30}), 20, -5, 8,
+         Numbers({12, 14, 16, 18, 20, 22, 24, 26, 28, 30})},
+        {"covers 20 ... 45, window 28 ... 45", Dots({20, 33, 45}), 35, -7, 10,
+         Numbers({12, 16, 20, 24, 28, 32, 36, 40, 44, 48})},
+        {"one value and no window", Dots({60, 60}), 60, 0, 0, Numbers({55, 56, 57, 58, 59, 60, 61, 62, 63, 64})},
+        {"window reaching below 0", Dots({3, 4}), 5, -10, 3, Numbers({-8, -6, -4, -2, 0, 2, 4, 6, 8, 10})},
+        {"covers 100 ... 2000", Dots({100, 2000}), 1000, -5, 8,
+         Numbers({0, 400, 800, 1200, 1600, 2000, 2400, 2800, 3200, 3600})},
+    };
+    St_ChartOptions fit;
+    fit.bFitThickness = true;
+    for (const St_Case& c : cases) {
+        for (const int nDetectType : {DETECT_ORDINARY, DETECT_PROFILE}) {
+            SCOPED_TRACE(std::string(c.name) + (nDetectType == DETECT_ORDINARY ? ", dots" : ", profile"));
+            Reset();
+            CGJDataCenterRC chartCenter = Center();
+            DrawMemberChart(surface, c.nLower, c.nUpper, ChartTarget::Window, chartCenter,
+                            DotsMember(nDetectType, c.dots, c.nDesign), kRect, fit);
+            EXPECT_EQ(TextsOf(surface, "text-box right"), c.labels);
+            EXPECT_EQ(chartCenter.stOptionInfo.strYMaxThickness, "80");
+            EXPECT_EQ(chartCenter.stOptionInfo.strYMinThickness, "50");
+            const std::vector<St_Mark> marks = Marks(surface);
+            ASSERT_EQ(marks.size(), c.dots.size());
+            for (const St_Mark& mark : marks)
+                EXPECT_TRUE(mark.y > kRect.top && mark.y < kRect.bottom) << mark.y;
+        }
+    }
+    // Without the option the same member widens the stored range as before.
+    DrawOrdinaryChart(surface, -5, 8, ChartTarget::Window, center, DotsMember(DETECT_ORDINARY, cases[0].dots, 20), kRect);
+    EXPECT_EQ(center.stOptionInfo.strYMinThickness, "15");
+}
+
 // The mark colours of every chart that classifies thicknesses: both band limits are inside.
 TEST_F(ChartsTest, BandLimitsThemselvesAreViolet)
 {
@@ -565,7 +610,7 @@ TEST_F(ChartsTest, WaveformColumnsBarsDepthsAndSpacing)
     EXPECT_EQ(std::vector<std::string>(first, log.end()), expected);
 }
 
-TEST_F(ChartsTest, WaveformBarsComeFromTheFirstLineWhenThereAreSeveral)
+TEST_F(ChartsTest, WaveformBarsComeFromTheFirstLineOrTheChosenOne)
 {
     // The second line reaches 400 mm; the chart is scaled to the first (200 mm), whose bars
     // alone are drawn, so every bar and spacing lies inside the chart.
@@ -588,6 +633,18 @@ TEST_F(ChartsTest, WaveformBarsComeFromTheFirstLineWhenThereAreSeveral)
         const std::vector<int> n = NumbersIn(line);
         EXPECT_TRUE(n[0] >= kWaveRect.left && n[2] <= kWaveRect.right) << line;
     }
+
+    // The second line chosen: its signal scales the chart (400 mm, 1.25 units per mm) and
+    // its own bars are drawn.
+    Reset();
+    St_ChartOptions second;
+    second.nLineIndex = 1;
+    DrawWaveChart(surface, ChartTarget::Window, center, member, kWaveRect, kWaveRect, second);
+    barXs.clear();
+    for (const St_Segment& s : SegmentsWithPen(surface, {EPenStyle::Solid, 3, chart_colors::kWaveBar}))
+        barXs.push_back(s.x0);
+    EXPECT_EQ(barXs, (std::vector<int>{185, 497}));
+    EXPECT_TRUE(surface.Contains("text-box center 185,266,497,280 \"250\"")) << surface.Dump();
 }
 
 // --- the families -------------------------------------------------------------------------
@@ -600,7 +657,6 @@ struct St_FamilyCase {
     int nBandLineWidth;
     const char* thicknessTitle;
     const char* profileTitle;
-    int nProfileDesignLineY;  // a member with Y dots only, X design 0 and Y design 60
     std::vector<std::string> profileLabels;  // thicknesses -5 ... 8 on a 13 mm axis
     const char* gridXTitle;
     const char* gridYTitle;
@@ -620,11 +676,11 @@ const std::vector<std::string> kTruncateThenAdd = Numbers({-5, -4, -3, -2, 0, 1,
 const std::vector<std::string> kAddThenTruncate = Numbers({-5, -3, -2, -1, 0, 1, 2, 4, 5, 6});
 
 const St_FamilyCase kFamilies[] = {
-    {ChartTarget::Bitmap, "Bitmap", false, 5, 1, "Thickness (mm)", "测距（mm）", 117, kTruncateThenAdd,
+    {ChartTarget::Bitmap, "Bitmap", false, 5, 1, "Thickness (mm)", "测距（mm）", kTruncateThenAdd,
      "X Position(mm)", "Y Position(mm)", true, "text-box left 518,70,560,250 \"Ranging\"", 12, 300, {}},
-    {ChartTarget::Print, "Print", false, 30, 3, "Thickness (mm)", "测距（mm）", 117, kTruncateThenAdd,
+    {ChartTarget::Print, "Print", false, 30, 3, "Thickness (mm)", "测距（mm）", kTruncateThenAdd,
      "X Position(mm)", "Y Position(mm)", true, "text-box left 518,70,560,250 \"Ranging\"", 20, 340, {}},
-    {ChartTarget::Window, "Window", true, 5, 1, "Thickness(mm)", "Test Distance(mm)", 200, kAddThenTruncate,
+    {ChartTarget::Window, "Window", true, 5, 1, "Thickness(mm)", "Test Distance(mm)", kAddThenTruncate,
      "X-direction position ", "Y-direction position ", false,
      "text-box center 506,82,648,300 \"Test Distance(mm)\"", 7, 280,
      {"fill-rect 254,250,266,262 255,255,205", "fill-rect 260,266,560,280 255,255,205",
@@ -675,13 +731,13 @@ TEST_P(ChartFamilyTest, MemberWithoutSurveyLines)
 TEST_P(ChartFamilyTest, ProfileTitleResultBlockAndLabelRounding)
 {
     const St_FamilyCase& c = GetParam();
-    // Y dots only: the Bitmap and Print charts still take the X block (design 0, band -5 ... 8).
+    // Y dots only: every family takes the Y block (design 60, band 55 ... 68) that judges them.
     St_GJData member = DotsMember(DETECT_PROFILE, Dots({55, 62, 70}), 60, 'Y');
     DrawProfileChart(surface, -5, 8, c.eTarget, center, member, kRect);
     EXPECT_TRUE(surface.Contains("text-box left " + std::to_string(660 - 6 * (c.profileTitle == std::string("测距（mm）") ? 6 : 17)) +
                                  ",70,660,400 \"" + c.profileTitle + "\""))
         << surface.Dump();
-    EXPECT_EQ(BandLines(surface, chart_colors::kDesignLine), (std::vector<int>{c.nProfileDesignLineY}));
+    EXPECT_EQ(BandLines(surface, chart_colors::kDesignLine), (std::vector<int>{200}));
 
     // An axis from -5 to 8 in steps of 1.3: the families round the labels differently; the dots
     // chart truncates before adding in every family.
@@ -737,6 +793,137 @@ TEST_P(ChartFamilyTest, WaveformTitleDashesSpacingAndBackgrounds)
 
 INSTANTIATE_TEST_SUITE_P(Families, ChartFamilyTest, ::testing::ValuesIn(kFamilies),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- crowded labels -------------------------------------------------------------------------
+
+// Where the text of a "text-box" log line lies: the recording surface makes it 6 units per
+// code point wide and 12 high, placed in its box by the alignment.
+St_Rect InkOf(const CRecordingSurface& surface, const std::string& line)
+{
+    const std::vector<int> n = NumbersIn(line);
+    const int w = surface.TextWidth(QuotedText(line), 80);
+    int nLeft = n[0];
+    if (line.starts_with("text-box center"))
+        nLeft = n[0] + (n[2] - n[0] - w) / 2;
+    else if (line.starts_with("text-box right"))
+        nLeft = n[2] - w;
+    return {nLeft, n[1], nLeft + w, n[1] + CRecordingSurface::kTextHeight};
+}
+
+bool Overlap(const St_Rect& a, const St_Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::string RectText(const St_Rect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+TEST_F(ChartsTest, ValueLabelsOfCrowdedMembersNeverOverlap)
+{
+    // Dots a few units apart with thicknesses that differ by a millimetre or two.
+    std::vector<St_PointData> close;
+    for (int i = 0; i < 60; ++i)
+        close.push_back(Dot(20 + (i * 7) % 5, 15 * i, 0));
+    std::vector<St_PointData> wave;
+    for (int i = 0; i < 100; ++i)
+        wave.push_back(Dot(18 + i % 4, 12 * i, 800));
+    struct St_Case {
+        const char* name;
+        St_GJData member;
+        const char* labelPrefix;  // the log lines of its value labels
+        int nLabelTop;            // value labels lie at or below this y
+    };
+    const St_Case cases[] = {
+        {"dots", DotsMember(DETECT_ORDINARY, close, 20), "text-box left", kRect.top - 20},
+        {"profile", DotsMember(DETECT_PROFILE, close, 20), "text-box left", kRect.top - 20},
+        // The thinnest dot sits on the top edge, its label in the row of the axis labels.
+        {"dots on the top edge", DotsMember(DETECT_ORDINARY, Dots({8, 20, 21}), 15), "text-box left", kRect.top - 20},
+        {"profile on the top edge", DotsMember(DETECT_PROFILE, Dots({8, 20, 21}), 15), "text-box left",
+         kRect.top - 20},
+        {"grid", GridMember({Line("X01", close), Line("Y01", close)}, 20, 20), "text-box left", kRect.top},
+        {"wave", WaveMember({WaveLine("X01", wave)}), "text-box center", kWaveRect.bottom},
+    };
+    for (const ChartTarget eTarget : {ChartTarget::Bitmap, ChartTarget::Print, ChartTarget::Window}) {
+        for (const St_Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", target " + std::to_string(static_cast<int>(eTarget)));
+            Reset();
+            CGJDataCenterRC chartCenter = Center();
+            const St_Rect rect = c.member.nDetectType == DETECT_WAVEFORM ? kWaveRect : kRect;
+            DrawMemberChart(surface, -5, 8, eTarget, chartCenter, c.member, rect);
+
+            std::vector<St_Rect> inks;
+            for (const std::string& line : surface.LinesStartingWith(c.labelPrefix)) {
+                const std::string text = QuotedText(line);
+                if (NumbersIn(line)[1] >= c.nLabelTop && text.find_first_not_of("0123456789") == std::string::npos)
+                    inks.push_back(InkOf(surface, line));
+            }
+            for (std::size_t i = 0; i < inks.size(); ++i)
+                for (std::size_t j = i + 1; j < inks.size(); ++j)
+                    EXPECT_FALSE(Overlap(inks[i], inks[j])) << RectText(inks[i]) << " and " << RectText(inks[j]);
+            // Nor do they cover the labels of the top axis.
+            for (const std::string& line : surface.LinesStartingWith("text-box center")) {
+                if (NumbersIn(line)[1] >= rect.top)
+                    continue;
+                for (const St_Rect& ink : inks)
+                    EXPECT_FALSE(Overlap(ink, InkOf(surface, line))) << RectText(ink) << " and " << line;
+            }
+
+            // Crowded indeed: some labels are left out, the first of each row or column is kept,
+            // and every mark is still drawn where the tooltips find it.
+            const std::size_t nMarks = c.member.nDetectType == DETECT_WAVEFORM ? wave.size() : Marks(surface).size();
+            EXPECT_LT(inks.size(), nMarks);
+            EXPECT_GE(inks.size(), c.member.nDetectType == DETECT_GRID ? 2u : 1u);
+            if (c.member.nDetectType == DETECT_WAVEFORM)
+                continue;
+            const std::vector<St_ChartDot> dots = LocateChartDots(chartCenter, c.member, -5, 8, eTarget, rect);
+            const std::vector<St_Mark> marks = Marks(surface);
+            ASSERT_EQ(dots.size(), marks.size());
+            for (std::size_t k = 0; k < marks.size(); ++k)
+                EXPECT_TRUE(dots[k].x == marks[k].x && dots[k].y == marks[k].y) << k;
+        }
+    }
+}
+
+TEST_F(ChartsTest, GridAxisTitlesKeepClearOfTheTickLabels)
+{
+    // Positions up to 32767 mm: five-digit labels down the left edge.
+    const St_GJData wide = GridMember({Line("X01", {Dot(20, 32767)}), Line("Y01", {Dot(20, 32767)})});
+    const St_GJData narrow = GridMember({Line("X01", {Dot(20, 400)}), Line("Y01", {Dot(20, 400)})});
+    for (const ChartTarget eTarget : {ChartTarget::Bitmap, ChartTarget::Print, ChartTarget::Window}) {
+        for (const St_GJData* member : {&wide, &narrow}) {
+            SCOPED_TRACE("target " + std::to_string(static_cast<int>(eTarget)) + (member == &wide ? ", wide" : ", narrow"));
+            Reset();
+            DrawGridChart(surface, -5, 8, eTarget, *member, kRect);
+            std::vector<St_Rect> tickLabels;
+            for (const std::string_view prefix : {"text-box right", "text-box center"})
+                for (const std::string& line : surface.LinesStartingWith(prefix))
+                    tickLabels.push_back(InkOf(surface, line));
+            ASSERT_EQ(tickLabels.size(), 20u);
+
+            // The upward title: one text height wide, running up from its point.
+            const std::vector<std::string> upward = surface.LinesStartingWith("text-at");
+            ASSERT_EQ(upward.size(), 1u);
+            const std::vector<int> at = NumbersIn(upward[0]);
+            const St_Rect left{at[0], at[1] - surface.TextWidth(QuotedText(upward[0]), 80), at[0] + 12, at[1]};
+            // The top title: the left-aligned text that is not a number.
+            std::vector<St_Rect> titles = {left};
+            for (const std::string& line : surface.LinesStartingWith("text-box left"))
+                if (QuotedText(line).find_first_of("0123456789") == std::string::npos)
+                    titles.push_back(InkOf(surface, line));
+            ASSERT_EQ(titles.size(), 2u);
+            for (const St_Rect& title : titles)
+                for (const St_Rect& label : tickLabels)
+                    EXPECT_FALSE(Overlap(title, label)) << RectText(title) << " and " << RectText(label);
+            // Short labels leave the left title where it always was.
+            if (member == &narrow) {
+                EXPECT_EQ(at[0], kRect.left - 39);
+            }
+        }
+    }
+}
 
 // --- what every chart leaves behind ---------------------------------------------------------
 

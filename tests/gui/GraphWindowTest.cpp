@@ -65,7 +65,10 @@ private slots:
     void refreshGraphDrawsTheCurrentMemberAtOnce_data();
     void refreshGraphDrawsTheCurrentMemberAtOnce();
     void showMemberDrawsTheMemberChosenByTheCaller();
+    void aChosenLineIsPlottedInItsDirection_data();
+    void aChosenLineIsPlottedInItsDirection();
     void chartsWidenTheSharedCentersStoredRange();
+    void fitThicknessAxisSpreadsTheMembersDotsOverTheChart();
     void leftClickEmitsClickedOnlyWithFilesOpen();
     void tooltipNamesTheDotUnderTheMouse_data();
     void tooltipNamesTheDotUnderTheMouse();
@@ -180,6 +183,37 @@ void GraphWindowTest::showMemberDrawsTheMemberChosenByTheCaller()
     QCOMPARE(m_graph->grab().toImage(), chosen);
 }
 
+void GraphWindowTest::aChosenLineIsPlottedInItsDirection_data()
+{
+    // Member 0's lines: X01, then Y01.
+    QTest::addColumn<int>("nLine");
+    QTest::addColumn<char>("cDirection");
+    QTest::newRow("X line") << 0 << 'X';
+    QTest::newRow("Y line") << 1 << 'Y';
+    QTest::newRow("member") << -1 << 'Y';
+}
+
+void GraphWindowTest::aChosenLineIsPlottedInItsDirection()
+{
+    QFETCH(int, nLine);
+    QFETCH(char, cDirection);
+    CGJDataCenterRC& center = OpenDemoJob();
+    const St_GJData& member = center.vecGJData[kOrdinary];
+    QVERIFY(!member.vecXPoints.empty() && !member.vecYPoints.empty());
+    m_graph->ShowMember(0, kOrdinary, nLine);
+    const QImage image = m_graph->grab().toImage();
+
+    // The located dots, which the tooltips name, are those of the line's direction, and
+    // each has its mark drawn where it was located.
+    const auto& dots = m_graph->ShownDots();
+    const auto& list = cDirection == 'X' ? member.vecXPoints : member.vecYPoints;
+    QCOMPARE(dots.size(), list.size());
+    for (const St_ChartDot& dot : dots) {
+        QCOMPARE(dot.cDirection, cDirection);
+        QVERIFY2(MarkColourNear(image, dot.x, dot.y), qPrintable(QStringLiteral("dot %1").arg(dot.nNumber)));
+    }
+}
+
 void GraphWindowTest::chartsWidenTheSharedCentersStoredRange()
 {
     // The demo job's covers lie around 20 mm, below the stored axis minimum of 50.
@@ -190,6 +224,41 @@ void GraphWindowTest::chartsWidenTheSharedCentersStoredRange()
     m_graph->grab();
     const St_GJData& member = center.vecGJData[kOrdinary];
     QVERIFY(PlainToInt(center.stOptionInfo.strYMinThickness) <= member.stResultY.nMinThickness);
+}
+
+void GraphWindowTest::fitThicknessAxisSpreadsTheMembersDotsOverTheChart()
+{
+    CGJDataCenterRC& center = OpenDemoJob();
+    center.nCurGJ = kOrdinary;
+    QVERIFY(!m_graph->FitThicknessAxis());
+    m_graph->RefreshGraph(0);
+    m_graph->grab();
+    const std::vector<St_ChartDot> onStoredRange = m_graph->ShownDots();
+    const std::string strYMax = center.stOptionInfo.strYMaxThickness;
+    const std::string strYMin = center.stOptionInfo.strYMinThickness;
+    const auto height = [](const std::vector<St_ChartDot>& dots) {
+        const auto [low, high] = std::minmax_element(dots.begin(), dots.end(),
+                                                     [](const St_ChartDot& a, const St_ChartDot& b) { return a.y < b.y; });
+        return high->y - low->y;
+    };
+
+    // Covers around 20 mm on a stored range that reaches 80: fitted, they use more of the
+    // height, the marks lie where the tooltips look for them, and nothing is stored.
+    m_graph->SetFitThicknessAxis(true);
+    QVERIFY(m_graph->FitThicknessAxis());
+    const QImage image = m_graph->grab().toImage();
+    const std::vector<St_ChartDot> fitted = m_graph->ShownDots();
+    QCOMPARE(fitted.size(), onStoredRange.size());
+    QVERIFY(height(fitted) > 2 * height(onStoredRange));
+    for (const St_ChartDot& dot : fitted)
+        QVERIFY2(MarkColourNear(image, dot.x, dot.y), qPrintable(QStringLiteral("dot %1").arg(dot.nNumber)));
+    QCOMPARE(center.stOptionInfo.strYMaxThickness, strYMax);
+    QCOMPARE(center.stOptionInfo.strYMinThickness, strYMin);
+
+    m_graph->SetFitThicknessAxis(false);
+    m_graph->grab();
+    QCOMPARE(m_graph->ShownDots().size(), onStoredRange.size());
+    QCOMPARE(m_graph->ShownDots().front().y, onStoredRange.front().y);
 }
 
 void GraphWindowTest::leftClickEmitsClickedOnlyWithFilesOpen()

@@ -20,7 +20,7 @@ void Line(ChartSurface& surface, int x0, int y0, int x1, int y1)
 
 }  // namespace
 
-void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, bool bLabels)
+void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, bool bLabels, CValueLabels* pValueLabels)
 {
     const int g = rect.Width() / 10;
     const int m = g / 5;
@@ -30,8 +30,10 @@ void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, boo
         if (bLabels) {
             const std::string label = std::to_string(k * nLabelStep);
             const St_Size size = surface.TextExtent(label);
-            surface.DrawTextInBox(label, {x - size.cx / 2, rect.top - size.cy - kLabelGap, x + size.cx / 2, rect.bottom},
-                                  ETextAlign::Center);
+            const St_Rect box{x - size.cx / 2, rect.top - size.cy - kLabelGap, x + size.cx / 2, rect.bottom};
+            surface.DrawTextInBox(label, box, ETextAlign::Center);
+            if (pValueLabels)
+                pValueLabels->Reserve(TextInkOf(box, size, ETextAlign::Center));
         }
         for (int j = 1; j <= 4; ++j)
             Line(surface, x + j * m, rect.top, x + j * m, rect.top - kMinorTick);
@@ -52,15 +54,38 @@ int St_ThicknessScale::Y(int nThickness, const St_Rect& rect) const
     return static_cast<int>((nThickness - nYMin) * fScale) + rect.top;
 }
 
-St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_GJResult& result, int nLower, int nUpper,
-                                      const St_Rect& rect)
+namespace {
+
+St_ThicknessScale BandOf(const St_GJResult& result, int nLower, int nUpper)
 {
     St_ThicknessScale scale;
     scale.nDesign = result.nDesignThickness;
     scale.nLow = scale.nDesign + static_cast<std::int64_t>(nLower);
     scale.nHigh = scale.nDesign + static_cast<std::int64_t>(nUpper);
-    const std::int64_t yMax0 = std::max<std::int64_t>(result.nMaxThickness, scale.nHigh);
-    const std::int64_t yMin0 = std::min<std::int64_t>(result.nMinThickness, scale.nLow);
+    return scale;
+}
+
+std::int64_t FloorToStep(std::int64_t nValue, std::int64_t nStep)
+{
+    const std::int64_t nQuotient = nValue / nStep;
+    return (nValue % nStep != 0 && nValue < 0 ? nQuotient - 1 : nQuotient) * nStep;
+}
+
+}  // namespace
+
+St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_PlottedDots& plotted, int nLower, int nUpper,
+                                      const St_Rect& rect)
+{
+    const St_GJResult& result = plotted.result;
+    St_ThicknessScale scale = BandOf(result, nLower, nUpper);
+    std::int64_t yMax0 = std::max<std::int64_t>(result.nMaxThickness, scale.nHigh);
+    std::int64_t yMin0 = std::min<std::int64_t>(result.nMinThickness, scale.nLow);
+    // The block's extremes are those of the plotted dots once evaluated; a stale block must
+    // still not put a dot outside the chart.
+    for (const St_PointData& dot : plotted.points) {
+        yMax0 = std::max<std::int64_t>(yMax0, dot.nThickness);
+        yMin0 = std::min<std::int64_t>(yMin0, dot.nThickness);
+    }
 
     // The stored range only ever widens, so later members are drawn on the same scale.
     std::int64_t yMax = PlainToInt(options.strYMaxThickness);
@@ -80,11 +105,58 @@ St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_GJResult&
     return scale;
 }
 
-St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& center, const St_GJResult& result,
-                                    int nLower, int nUpper, const St_Rect& rect, const St_ChartStyle& style,
-                                    bool bProfile)
+St_ThicknessScale FitThicknessScale(const St_PlottedDots& plotted, int nLower, int nUpper, const St_Rect& rect)
 {
-    const St_ThicknessScale scale = WidenThicknessScale(center.stOptionInfo, result, nLower, nUpper, rect);
+    St_ThicknessScale scale = BandOf(plotted.result, nLower, nUpper);
+    std::int64_t nLowest = std::min(scale.nLow, scale.nHigh);
+    std::int64_t nHighest = std::max(scale.nLow, scale.nHigh);
+    for (const St_PointData& dot : plotted.points) {
+        nLowest = std::min<std::int64_t>(nLowest, dot.nThickness);
+        nHighest = std::max<std::int64_t>(nHighest, dot.nThickness);
+    }
+    // Room at both ends keeps the end marks off the frame, and makes a single value a range.
+    const std::int64_t nMargin = std::max<std::int64_t>(1, (nHighest - nLowest) / 20);
+    nLowest -= nMargin;
+    nHighest += nMargin;
+    // The axis has ten labelled steps: 1, 2, 4 or 5 times a power of ten keeps the labels
+    // round without leaving much of the axis empty.
+    constexpr std::int64_t kMultiples[] = {1, 2, 4, 5};
+    std::int64_t nStep = 1;
+    for (std::int64_t nPower = 1;; nPower *= 10) {
+        bool bFits = false;
+        for (const std::int64_t nMultiple : kMultiples) {
+            nStep = nMultiple * nPower;
+            if (FloorToStep(nLowest, nStep) + 10 * nStep >= nHighest) {
+                bFits = true;
+                break;
+            }
+        }
+        if (bFits)
+            break;
+    }
+    // What the ten steps leave over is shared between both ends, without going below zero
+    // for thicknesses that do not.
+    const std::int64_t nRange = 10 * nStep;
+    const std::int64_t nCentred = FloorToStep(nLowest - (nRange - (nHighest - nLowest)) / 2, nStep);
+    const std::int64_t nLeastToReachTop = -FloorToStep(nRange - nHighest, nStep);
+    scale.nYMin = std::max(nCentred, nLeastToReachTop);
+    if (nLowest >= 0)
+        scale.nYMin = std::max<std::int64_t>(scale.nYMin, 0);
+    scale.nRange = nRange;
+    scale.fScale = rect.Height() / static_cast<double>(scale.nRange);
+    return scale;
+}
+
+St_ThicknessScale ThicknessScaleFor(St_OptionInfo& options, const St_PlottedDots& plotted, int nLower, int nUpper,
+                                    const St_Rect& rect, bool bFit)
+{
+    return bFit ? FitThicknessScale(plotted, nLower, nUpper, rect)
+                : WidenThicknessScale(options, plotted, nLower, nUpper, rect);
+}
+
+void DrawThicknessAxis(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
+                       const St_ChartStyle& style, bool bProfile)
+{
     const std::int64_t yMin = scale.nYMin;
     const double fLabelStep = scale.nRange / 10.0;
     const double G = rect.Height() / 10.0;
@@ -112,7 +184,6 @@ St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& cent
 
     CFontScope upward(surface, ChartUpwardFont());
     surface.TextAt(rect.left - 3 * nLabelHeight, rect.bottom + 5, style.strThicknessTitle);
-    return scale;
 }
 
 void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
@@ -126,21 +197,6 @@ void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const 
     lineAt(scale.nDesign, chart_colors::kDesignLine);
     lineAt(scale.nLow, chart_colors::kLimitLine);
     lineAt(scale.nHigh, chart_colors::kLimitLine);
-}
-
-const std::vector<St_PointData>& PlottedPoints(const St_GJData& member)
-{
-    return member.vecYPoints.empty() ? member.vecXPoints : member.vecYPoints;
-}
-
-const St_GJResult& OrdinaryChartResult(const St_GJData& member)
-{
-    return member.vecXPoints.empty() ? member.stResultY : member.stResultX;
-}
-
-const St_GJResult& ProfileChartResult(const St_GJData& member, const St_ChartStyle& style)
-{
-    return style.bProfileResultFollowsPoints && member.vecXPoints.empty() ? member.stResultY : member.stResultX;
 }
 
 int DotStep(const St_Rect& rect, std::size_t nDots)
@@ -224,11 +280,40 @@ void DrawMark(ChartSurface& surface, int x, int y, int nRadius, St_Color fill)
     surface.FilledEllipse({x - nRadius, y - nRadius, x + nRadius, y + nRadius}, fill);
 }
 
-void DrawValueLabel(ChartSurface& surface, int x, int y, int nValue)
+St_Rect TextInkOf(const St_Rect& box, const St_Size& size, ETextAlign align)
+{
+    int nLeft = box.left;
+    if (align == ETextAlign::Right)
+        nLeft = box.right - size.cx;
+    else if (align == ETextAlign::Center)
+        nLeft = box.left + (box.Width() - size.cx) / 2;
+    return {nLeft, box.top, nLeft + size.cx, box.top + size.cy};
+}
+
+bool CValueLabels::Draw(std::string_view text, const St_Rect& box, ETextAlign align)
+{
+    if (!Claim(TextInkOf(box, m_surface.TextExtent(text), align)))
+        return false;
+    m_surface.DrawTextInBox(text, box, align);
+    return true;
+}
+
+bool CValueLabels::Claim(const St_Rect& ink)
+{
+    const auto overlaps = [&ink](const St_Rect& drawn) {
+        return ink.left < drawn.right && drawn.left < ink.right && ink.top < drawn.bottom && drawn.top < ink.bottom;
+    };
+    if (std::any_of(m_drawn.begin(), m_drawn.end(), overlaps))
+        return false;
+    m_drawn.push_back(ink);
+    return true;
+}
+
+void DrawValueLabel(CValueLabels& labels, ChartSurface& surface, int x, int y, int nValue)
 {
     const std::string label = std::to_string(nValue);
     const St_Size size = surface.TextExtent(label);
-    surface.DrawTextInBox(label, {x, y - size.cy - 3, x + size.cx + 5, y - 3}, ETextAlign::Left);
+    labels.Draw(label, {x, y - size.cy - 3, x + size.cx + 5, y - 3}, ETextAlign::Left);
 }
 
 }  // namespace ferrolens::chart_parts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/ChartSelection.h"
 #include "charts/ChartStyle.h"
 #include "charts/ChartSurface.h"
 #include "model/GJDataCenterRC.h"
@@ -12,9 +13,13 @@
 // Pieces shared by the charts: axes, marks and the allowed band.
 namespace ferrolens::chart_parts {
 
+class CValueLabels;
+
 // A horizontal axis along the top edge: ten labelled major ticks k * nLabelStep, four minor
-// ticks between them, an unlabelled closing tick. Without labels when bLabels is false.
-void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, bool bLabels);
+// ticks between them, an unlabelled closing tick. Without labels when bLabels is false. The
+// labels' places go into pValueLabels when given, for the value labels to keep clear of.
+void DrawTopAxis(ChartSurface& surface, const St_Rect& rect, int nLabelStep, bool bLabels,
+                 CValueLabels* pValueLabels = nullptr);
 // Its title, one text line above the labels, ending at the right edge.
 void DrawTopAxisTitle(ChartSurface& surface, const St_Rect& rect, std::string_view title);
 
@@ -31,25 +36,25 @@ struct St_ThicknessScale {
 };
 
 // The range the thickness axis takes: the stored one, widened (and the stored strings
-// rewritten) when the data or the band leave it.
-St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_GJResult& result, int nLower, int nUpper,
+// rewritten) when the plotted dots or the band of their result block leave it.
+St_ThicknessScale WidenThicknessScale(St_OptionInfo& options, const St_PlottedDots& plotted, int nLower, int nUpper,
                                       const St_Rect& rect);
 
-// Works out the range with WidenThicknessScale, draws ticks, labels and the title down the
-// left edge.
-St_ThicknessScale DrawThicknessAxis(ChartSurface& surface, CGJDataCenterRC& center, const St_GJResult& result,
-                                    int nLower, int nUpper, const St_Rect& rect, const St_ChartStyle& style,
-                                    bool bProfile);
+// The range fitted to one member: its plotted dots and their allowed window, with a little
+// room at both ends and a round label step; never empty. Nothing is stored.
+St_ThicknessScale FitThicknessScale(const St_PlottedDots& plotted, int nLower, int nUpper, const St_Rect& rect);
+
+// The fitted range when bFit is set, else the stored one as WidenThicknessScale widens it.
+St_ThicknessScale ThicknessScaleFor(St_OptionInfo& options, const St_PlottedDots& plotted, int nLower, int nUpper,
+                                    const St_Rect& rect, bool bFit);
+
+// Ticks, labels and the title of the thickness scale down the left edge.
+void DrawThicknessAxis(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
+                       const St_ChartStyle& style, bool bProfile);
 
 // The design line (sky blue) and the two limit lines (red) across the chart.
 void DrawBandLines(ChartSurface& surface, const St_ThicknessScale& scale, const St_Rect& rect,
                    const St_ChartStyle& style);
-
-// What the dots and profile charts plot: the Y dots when there are any, else the X dots.
-const std::vector<St_PointData>& PlottedPoints(const St_GJData& member);
-// The result block the dots chart, and the profile chart, take design and range from.
-const St_GJResult& OrdinaryChartResult(const St_GJData& member);
-const St_GJResult& ProfileChartResult(const St_GJData& member, const St_ChartStyle& style);
 
 // The dots chart spreads its n dots evenly: dot k sits at left + k * step.
 int DotStep(const St_Rect& rect, std::size_t nDots);
@@ -79,8 +84,28 @@ St_GridSets CollectGridSets(const St_GJData& member);
 // Below, within or above the band [low, high] (both limits belong to it).
 St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh);
 
+// Where the text of `size` lies when drawn into a layout box (texts start at its top edge).
+St_Rect TextInkOf(const St_Rect& box, const St_Size& size, ETextAlign align);
+
+// The value labels of one chart drawing. A label that would overlap one drawn before is left
+// out, so crowded dots keep readable labels; the graph window's tooltip still tells its value.
+class CValueLabels {
+public:
+    explicit CValueLabels(ChartSurface& surface) : m_surface(surface) {}
+    // Draws the text into its layout box unless it would overlap; true when drawn.
+    bool Draw(std::string_view text, const St_Rect& box, ETextAlign align);
+    // Takes the place a text lies on (its ink), unless a label drawn before covers part of it.
+    bool Claim(const St_Rect& ink);
+    // A label the chart drew otherwise (an axis label): value labels keep clear of it too.
+    void Reserve(const St_Rect& ink) { m_drawn.push_back(ink); }
+
+private:
+    ChartSurface& m_surface;
+    std::vector<St_Rect> m_drawn;
+};
+
 // A mark outlined with the current pen, and the value label above and right of it.
 void DrawMark(ChartSurface& surface, int x, int y, int nRadius, St_Color fill);
-void DrawValueLabel(ChartSurface& surface, int x, int y, int nValue);
+void DrawValueLabel(CValueLabels& labels, ChartSurface& surface, int x, int y, int nValue);
 
 }  // namespace ferrolens::chart_parts

@@ -11,42 +11,37 @@ using namespace chart_parts;
 
 namespace {
 
-char DirectionOfPlotted(const St_GJData& member)
-{
-    return member.vecYPoints.empty() ? 'X' : 'Y';
-}
-
 // The chart widens the stored range as it draws; widening a copy gives the same scale
-// without touching the center.
-St_ThicknessScale ScaleFor(const CGJDataCenterRC& center, const St_GJResult& result, int nLower, int nUpper,
-                           const St_Rect& rect)
+// without touching the center (a fitted range stores nothing).
+St_ThicknessScale ScaleFor(const CGJDataCenterRC& center, const St_PlottedDots& plotted, int nLower, int nUpper,
+                           const St_Rect& rect, bool bFit)
 {
     St_OptionInfo options = center.stOptionInfo;
-    return WidenThicknessScale(options, result, nLower, nUpper, rect);
+    return ThicknessScaleFor(options, plotted, nLower, nUpper, rect, bFit);
 }
 
-void LocateOrdinary(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_GJData& member,
-                    int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect)
+void LocateOrdinary(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_PlottedDots& plotted,
+                    int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect, bool bFit)
 {
-    const auto& points = PlottedPoints(member);
+    const auto& points = plotted.points;
     const int step = DotStep(rect, points.size());
-    const St_ThicknessScale scale = ScaleFor(center, OrdinaryChartResult(member), nLower, nUpper, rect);
+    const St_ThicknessScale scale = ScaleFor(center, plotted, nLower, nUpper, rect, bFit);
     for (std::size_t k = 0; k < points.size(); ++k)
         dots.push_back({rect.left + static_cast<int>(k) * step, scale.Y(points[k].nThickness, rect), style.nMarkRadius,
-                        DirectionOfPlotted(member), static_cast<int>(k) + 1, points[k]});
+                        plotted.cDirection, static_cast<int>(k) + 1, points[k]});
 }
 
-void LocateProfile(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_GJData& member,
-                   int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect)
+void LocateProfile(std::vector<St_ChartDot>& dots, const CGJDataCenterRC& center, const St_PlottedDots& plotted,
+                   int nLower, int nUpper, const St_ChartStyle& style, const St_Rect& rect, bool bFit)
 {
-    const auto& points = PlottedPoints(member);
+    const auto& points = plotted.points;
     const St_ProfileScale distance = ProfileScaleOf(points, rect);
     if (points.empty() || !distance.bScaled)
         return;
-    const St_ThicknessScale scale = ScaleFor(center, ProfileChartResult(member, style), nLower, nUpper, rect);
+    const St_ThicknessScale scale = ScaleFor(center, plotted, nLower, nUpper, rect, bFit);
     for (std::size_t k = 0; k < points.size(); ++k)
         dots.push_back({distance.X(points[k].nPosition, rect), scale.Y(points[k].nThickness, rect), style.nMarkRadius,
-                        DirectionOfPlotted(member), static_cast<int>(k) + 1, points[k]});
+                        plotted.cDirection, static_cast<int>(k) + 1, points[k]});
 }
 
 void LocateGrid(std::vector<St_ChartDot>& dots, const St_GJData& member, const St_ChartStyle& style,
@@ -64,18 +59,21 @@ void LocateGrid(std::vector<St_ChartDot>& dots, const St_GJData& member, const S
 }  // namespace
 
 std::vector<St_ChartDot> LocateChartDots(const CGJDataCenterRC& center, const St_GJData& member, int nLower,
-                                         int nUpper, ChartTarget eTarget, const St_Rect& rect)
+                                         int nUpper, ChartTarget eTarget, const St_Rect& rect,
+                                         const St_ChartOptions& options)
 {
     const St_ChartStyle style = ChartStyleFor(eTarget);
     std::vector<St_ChartDot> dots;
     switch (member.nDetectType) {
     case DETECT_ORDINARY:
         if (!style.bSkipMemberWithoutLines || !member.vecLines.empty())
-            LocateOrdinary(dots, center, member, nLower, nUpper, style, rect);
+            LocateOrdinary(dots, center, PlottedDotsOf(member, options), nLower, nUpper, style, rect,
+                           options.bFitThickness);
         break;
     case DETECT_PROFILE:
         if (!style.bSkipMemberWithoutLines || !member.vecLines.empty())
-            LocateProfile(dots, center, member, nLower, nUpper, style, rect);
+            LocateProfile(dots, center, PlottedDotsOf(member, options), nLower, nUpper, style, rect,
+                          options.bFitThickness);
         break;
     case DETECT_GRID:
         LocateGrid(dots, member, style, rect);

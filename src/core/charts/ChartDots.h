@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/ChartSelection.h"
 #include "charts/ChartStyle.h"
 #include "charts/ChartSurface.h"
 #include "model/GJDataCenterRC.h"
@@ -19,11 +20,12 @@ struct St_ChartDot {
 };
 
 // Where DrawMemberChart would put the marks of the member's dots, profile or grid chart in
-// `rect` with the center as it is now, in drawing order; nothing for a Waveform member, whose
-// chart has no marks. The center is not changed: right after a chart was drawn, its stored
-// thickness range is the one the chart used.
+// `rect` with the center as it is now and the same options, in drawing order; nothing for a
+// Waveform member, whose chart has no marks. The center is not changed: right after a chart
+// was drawn, its stored thickness range is the one the chart used.
 std::vector<St_ChartDot> LocateChartDots(const CGJDataCenterRC& center, const St_GJData& member, int nLower,
-                                         int nUpper, ChartTarget eTarget, const St_Rect& rect);
+                                         int nUpper, ChartTarget eTarget, const St_Rect& rect,
+                                         const St_ChartOptions& options = {});
 
 // The mark under (x, y), counting nSlack units around each; of several, the nearest, and of
 // equally near ones the one drawn last (it lies on top). nullptr when there is none.

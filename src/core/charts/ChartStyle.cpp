@@ -19,7 +19,6 @@ St_ChartStyle ChartStyleFor(ChartTarget eTarget)
         style.bSkipMemberWithoutLines = false;
         style.strThicknessTitle = "Thickness(mm)";
         style.strProfileTitle = "Test Distance(mm)";
-        style.bProfileResultFollowsPoints = true;
         style.bProfileLabelsRoundAfterAdding = true;
         style.strGridXTitle = "X-direction position ";
         style.strGridYTitle = "Y-direction position ";

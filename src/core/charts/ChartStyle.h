@@ -33,7 +33,6 @@ struct St_ChartStyle {
     bool bSkipMemberWithoutLines = true;
     std::string_view strThicknessTitle = "Thickness (mm)";
     std::string_view strProfileTitle = "测距（mm）";
-    bool bProfileResultFollowsPoints = false;  // Window: X result if there are X dots, else Y
     bool bProfileLabelsRoundAfterAdding = false;  // Window: (int)(i * step + yMin)
     std::string_view strGridXTitle = "X Position(mm)";
     std::string_view strGridYTitle = "Y Position(mm)";

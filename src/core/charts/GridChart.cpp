@@ -18,6 +18,7 @@ void DrawLeftPositionAxis(ChartSurface& surface, const St_Rect& rect, int nLabel
     const int g = rect.Height() / 10;
     const int m = g / 5;
     int nLabelHeight = surface.TextExtent("0").cy;
+    int nWidestLabel = 0;
     for (int k = 0; k < 10; ++k) {
         const int y = rect.top + k * g;
         surface.MoveTo(rect.left, y);
@@ -25,6 +26,7 @@ void DrawLeftPositionAxis(ChartSurface& surface, const St_Rect& rect, int nLabel
         const std::string label = std::to_string(k * nLabelStep);
         const St_Size size = surface.TextExtent(label);
         nLabelHeight = size.cy;
+        nWidestLabel = std::max(nWidestLabel, size.cx);
         surface.DrawTextInBox(label, {rect.left - size.cx - 6, y - size.cy / 2, rect.left - 6, y + size.cy / 2},
                               ETextAlign::Right);
         for (int j = 1; j <= 4; ++j) {
@@ -34,8 +36,11 @@ void DrawLeftPositionAxis(ChartSurface& surface, const St_Rect& rect, int nLabel
     }
     surface.MoveTo(rect.left, rect.top + 10 * g);
     surface.LineTo(rect.left - 5, rect.top + 10 * g);
+    // The title runs upwards, one text height wide; long labels push it further left so that
+    // it never covers them.
+    const int nTitleLeft = std::min(rect.left - (3 * nLabelHeight + 3), rect.left - 9 - nWidestLabel - nLabelHeight);
     const CFontScope upward(surface, ChartUpwardFont());
-    surface.TextAt(rect.left - (3 * nLabelHeight + 3), rect.bottom + 10, title);
+    surface.TextAt(nTitleLeft, rect.bottom + 10, title);
 }
 
 }  // namespace
@@ -57,6 +62,7 @@ void DrawGridChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eT
     }
 
     const CPenScope barPen(surface, {EPenStyle::Solid, 2, chart_colors::kGridBar});
+    CValueLabels labels(surface);
     // Deviations from the settings may reach the ends of int: the band is worked out in 64 bits.
     const std::int64_t nDesignX = member.stResultX.nDesignThickness;
     for (const St_PointData* point : sets.xPoints) {
@@ -66,7 +72,7 @@ void DrawGridChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eT
         DrawMark(surface, x, rect.top, style.nMarkRadius, BandColor(point->nThickness, nDesignX + nLower, nDesignX + nUpper));
         const std::string label = std::to_string(point->nThickness);
         const St_Size size = surface.TextExtent(label);
-        surface.DrawTextInBox(label, {x + 3, rect.top + 2, x + 3 + size.cx, rect.top + 5 + size.cy}, ETextAlign::Left);
+        labels.Draw(label, {x + 3, rect.top + 2, x + 3 + size.cx, rect.top + 5 + size.cy}, ETextAlign::Left);
     }
     const std::int64_t nDesignY = member.stResultY.nDesignThickness;
     for (const St_PointData* point : sets.yPoints) {
@@ -76,7 +82,7 @@ void DrawGridChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eT
         DrawMark(surface, rect.left, y, style.nMarkRadius, BandColor(point->nThickness, nDesignY + nLower, nDesignY + nUpper));
         const std::string label = std::to_string(point->nThickness);
         const St_Size size = surface.TextExtent(label);
-        surface.DrawTextInBox(label, {rect.left + 3, y + 2, rect.left + 5 + size.cx, y + 3 + size.cy}, ETextAlign::Left);
+        labels.Draw(label, {rect.left + 3, y + 2, rect.left + 5 + size.cx, y + 3 + size.cy}, ETextAlign::Left);
     }
 }
 

@@ -86,6 +86,7 @@ void DrawBars(ChartSurface& surface, const St_ChartStyle& style, const St_WaveSc
               const std::vector<St_PointData>& bars)
 {
     const St_Rect& rect = scale.rect;
+    CValueLabels labels(surface);
     for (std::size_t j = 0; j < bars.size(); ++j) {
         const St_PointData& bar = bars[j];
         const int x = scale.X(bar.nPosition);
@@ -113,30 +114,35 @@ void DrawBars(ChartSurface& surface, const St_ChartStyle& style, const St_WaveSc
             const std::string spacing = std::to_string(bar.nPosition - previous.nPosition);
             const St_Size size = surface.TextExtent(spacing);
             const St_Rect box{xPrevious, rect.bottom - size.cy + style.nWaveSpacingOffset - 2, x, yLine};
-            if (style.bWaveLabelBackgrounds)
-                surface.FillRect(box, chart_colors::kLabelBackground);
-            surface.DrawTextInBox(spacing, box, ETextAlign::Center);
+            if (labels.Claim(TextInkOf(box, size, ETextAlign::Center))) {
+                if (style.bWaveLabelBackgrounds)
+                    surface.FillRect(box, chart_colors::kLabelBackground);
+                surface.DrawTextInBox(spacing, box, ETextAlign::Center);
+            }
         }
         const std::string depth = std::to_string(bar.nThickness);
         const St_Size size = surface.TextExtent(depth);
+        const St_Rect box{x - size.cx / 2 - 1, rect.bottom + 2, x + size.cx / 2 + 1, rect.bottom + 4 + size.cy};
+        if (!labels.Claim(TextInkOf(box, size, ETextAlign::Center)))
+            continue;
         if (style.bWaveLabelBackgrounds)
             surface.FillRect({x - size.cx / 2, rect.bottom, x + size.cx / 2, rect.bottom + size.cy},
                              chart_colors::kLabelBackground);
-        surface.DrawTextInBox(depth, {x - size.cx / 2 - 1, rect.bottom + 2, x + size.cx / 2 + 1, rect.bottom + 4 + size.cy},
-                              ETextAlign::Center);
+        surface.DrawTextInBox(depth, box, ETextAlign::Center);
     }
 }
 
 }  // namespace
 
 void DrawWaveChart(ChartSurface& surface, ChartTarget eTarget, const CGJDataCenterRC& center, const St_GJData& member,
-                   const St_Rect& rect, const St_Rect& windowFrame)
+                   const St_Rect& rect, const St_Rect& windowFrame, const St_ChartOptions& options)
 {
     const St_ChartStyle style = ChartStyleFor(eTarget);
     const CFontScope font(surface, ChartLabelFont());
+    const St_LineData* line = WaveLineOf(member, options);
     std::vector<const St_PointData*> signalled;
-    if (!member.vecLines.empty())
-        for (const St_PointData& point : member.vecLines.front().vecPoints)
+    if (line)
+        for (const St_PointData& point : line->vecPoints)
             if (point.nSignal > 0)
                 signalled.push_back(&point);
     const int nMaxPosition = signalled.empty() ? 0 : signalled.back()->nPosition;
@@ -152,7 +158,7 @@ void DrawWaveChart(ChartSurface& surface, ChartTarget eTarget, const CGJDataCent
     DrawSignalColumns(surface, scale, signalled);
     // Bars and their spacings both come from the line whose signal is drawn, so a member
     // with several lines keeps them in step and inside the chart.
-    DrawBars(surface, style, scale, member.vecLines.front().vecWavePoints);
+    DrawBars(surface, style, scale, line->vecWavePoints);
 }
 
 void DrawWaveChart(ChartSurface& surface, ChartTarget eTarget, const CGJDataCenterRC& center, const St_GJData& member,

@@ -46,7 +46,7 @@ std::string WindowTitleOf(const St_GJData& member)
 }
 
 St_Rect DrawWindowDiagram(ChartSurface& surface, CGJDataCenterRC& center, const St_GJData& member, int nClientWidth,
-                          int nClientHeight)
+                          int nClientHeight, const St_ChartOptions& options)
 {
     surface.FillRect({0, 0, nClientWidth, nClientHeight}, chart_colors::kWhite);
     const St_Rect frame = WindowFrameOf(nClientWidth, nClientHeight);
@@ -83,18 +83,19 @@ St_Rect DrawWindowDiagram(ChartSurface& surface, CGJDataCenterRC& center, const 
 
     const St_Rect chart{kChartLeft, y1, nRight, nBottom};
     if (member.nDetectType == DETECT_WAVEFORM)
-        DrawWaveChart(surface, ChartTarget::Window, center, member, chart, frame);
+        DrawWaveChart(surface, ChartTarget::Window, center, member, chart, frame, options);
     else
         DrawMemberChart(surface, GetLowerDeviation(member, center.stOptionInfo),
-                        GetUpperDeviation(member, center.stOptionInfo), ChartTarget::Window, center, member, chart);
+                        GetUpperDeviation(member, center.stOptionInfo), ChartTarget::Window, center, member, chart,
+                        options);
     return chart;
 }
 
 std::vector<St_ChartDot> LocateWindowDots(const CGJDataCenterRC& center, const St_GJData& member,
-                                          const St_Rect& chartRect)
+                                          const St_Rect& chartRect, const St_ChartOptions& options)
 {
     return LocateChartDots(center, member, GetLowerDeviation(member, center.stOptionInfo),
-                           GetUpperDeviation(member, center.stOptionInfo), ChartTarget::Window, chartRect);
+                           GetUpperDeviation(member, center.stOptionInfo), ChartTarget::Window, chartRect, options);
 }
 
 }  // namespace ferrolens

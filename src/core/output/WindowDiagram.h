@@ -18,14 +18,15 @@ St_Rect WindowFrameOf(int nClientWidth, int nClientHeight);
 std::string WindowTitleOf(const St_GJData& member);
 
 // The member's diagram on a client area of the given size: white ground, title, name,
-// thickness statistics, the framed chart of its detection type. Returns the chart
-// rectangle. The chart may widen the center's stored thickness range, so `center` is the
-// real one even when `member` is a copy.
+// thickness statistics, the framed chart of its detection type drawn with the window's
+// options. Returns the chart rectangle. The chart may widen the center's stored thickness
+// range, so `center` is the real one even when `member` is a copy.
 St_Rect DrawWindowDiagram(ChartSurface& surface, CGJDataCenterRC& center, const St_GJData& member, int nClientWidth,
-                          int nClientHeight);
+                          int nClientHeight, const St_ChartOptions& options = {});
 
-// The marks of the member's chart in the chart rectangle DrawWindowDiagram returned.
+// The marks of the member's chart in the chart rectangle DrawWindowDiagram returned, drawn
+// with the same options.
 std::vector<St_ChartDot> LocateWindowDots(const CGJDataCenterRC& center, const St_GJData& member,
-                                          const St_Rect& chartRect);
+                                          const St_Rect& chartRect, const St_ChartOptions& options = {});
 
 }  // namespace ferrolens

@@ -43,6 +43,15 @@ void RcWaveWindowWnd::ShowMember(int nNewFileIndex, int nNewGJIndex, int nNewLin
     update();
 }
 
+void RcWaveWindowWnd::SetFitThicknessAxis(bool bFit)
+{
+    if (bFit == m_bFitThickness)
+        return;
+    m_bFitThickness = bFit;
+    m_dots.clear();
+    update();
+}
+
 QSize RcWaveWindowWnd::sizeHint() const
 {
     return {880, 700};
@@ -70,8 +79,12 @@ void RcWaveWindowWnd::paintEvent(QPaintEvent*)
     // A copy: drawing reads the member while the chart may write to the center.
     const St_GJData member = center->vecGJData[static_cast<std::size_t>(nGJIndex)];
     CQtChartSurface surface(painter, logicalDpiY());
-    const St_Rect chart = DrawWindowDiagram(surface, *center, member, width(), height());
-    m_dots = LocateWindowDots(*center, member, chart);
+    // A line chosen in the tree is shown in its own direction; the member shows the default.
+    St_ChartOptions options;
+    options.nLineIndex = nLineIndex;
+    options.bFitThickness = m_bFitThickness;
+    const St_Rect chart = DrawWindowDiagram(surface, *center, member, width(), height(), options);
+    m_dots = LocateWindowDots(*center, member, chart, options);
 }
 
 void RcWaveWindowWnd::mousePressEvent(QMouseEvent* event)

@@ -25,6 +25,11 @@ public:
     // The same with a member and line chosen by the caller instead of the current ones.
     void ShowMember(int nFileIndex, int nGJIndex, int nLineIndex);
 
+    // Off: the thickness axis keeps the stored range that only widens, so members compare
+    // on one scale. On: it spans the shown member's dots and allowed window. Redraws.
+    void SetFitThicknessAxis(bool bFit);
+    bool FitThicknessAxis() const { return m_bFitThickness; }
+
     // The text the tooltip shows at a point of the window: the dot under it, or "" when none.
     QString DotToolTipAt(const QPoint& point) const;
     // Where the last redraw put the marks of the member's dots (none for a waveform member).
@@ -36,7 +41,7 @@ public:
     int bShow = 0;        // 0 until a member was shown; nothing is drawn while it is 0
     int nFileIndex = 0;   // in the workspace's DataCenterList
     int nGJIndex = -1;    // in that center's vecGJData; negative shows no member
-    int nLineIndex = -1;  // the current line, kept with the member
+    int nLineIndex = -1;  // the current line: its direction (or, for a waveform, the line) is plotted
     St_Rect rcFrame;      // drawing frame, recomputed at every redraw
 
 signals:
@@ -50,6 +55,7 @@ protected:
 
 private:
     CWorkspace& m_workspace;
+    bool m_bFitThickness = false;
     std::vector<St_ChartDot> m_dots;
 };
 
