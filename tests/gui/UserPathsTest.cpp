@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -281,6 +282,23 @@ private slots:
         QCOMPARE(program.Grid().GetRowCount(), 11);
         QCOMPARE(program.frame.View().GraphWindow().nGJIndex, 0);
         QCOMPARE(program.frame.findChild<QLabel*>(QStringLiteral("memberCount"))->text(), QStringLiteral("2 members"));
+    }
+
+    void fitThicknessAxisIsOffByDefaultAndRemembered()
+    {
+        QSettings().remove(QStringLiteral("fitThicknessAxis"));
+        {
+            St_Program program;
+            QAction* fit = program.frame.Action(QStringLiteral("actionFitThicknessAxis"));
+            QVERIFY(fit->isCheckable() && !fit->isChecked());
+            QVERIFY(!program.frame.View().GraphWindow().FitThicknessAxis());
+            fit->trigger();
+            QVERIFY(program.frame.View().GraphWindow().FitThicknessAxis());
+        }
+        St_Program again;
+        QVERIFY(again.frame.Action(QStringLiteral("actionFitThicknessAxis"))->isChecked());
+        QVERIFY(again.frame.View().GraphWindow().FitThicknessAxis());
+        QSettings().remove(QStringLiteral("fitThicknessAxis"));
     }
 
     void aboutIsAMenuWithF1()

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kRecentFiles = 4;
 const QString kRecentKey = QStringLiteral("recentFiles");
+const QString kFitAxisKey = QStringLiteral("fitThicknessAxis");
 
 QIcon ThemedIcon(const char* themeName, QStyle::StandardPixmap fallback)
 {
@@ -190,6 +191,16 @@ void CMainFrame::CreateActions()
     connect(pane, &QDockWidget::visibilityChanged, controlPanel,
             [pane, controlPanel] { controlPanel->setChecked(!pane->isHidden()); });
 
+    // The graph window's own thickness axis; bitmaps and print keep the stored range.
+    QAction* fitAxis = make("actionFitThicknessAxis", QStringLiteral("&Fit Thickness Axis"));
+    fitAxis->setCheckable(true);
+    fitAxis->setChecked(QSettings().value(kFitAxisKey, false).toBool());
+    m_view->GraphWindow().SetFitThicknessAxis(fitAxis->isChecked());
+    connect(fitAxis, &QAction::toggled, this, [this](bool bFit) {
+        QSettings().setValue(kFitAxisKey, bFit);
+        m_view->GraphWindow().SetFitThicknessAxis(bFit);
+    });
+
     QAction* bitmap = make("actionGenerateBitmap", QStringLiteral("Generate &Bitmap"),
                            ThemedIcon("image-x-generic", QStyle::SP_DesktopIcon));
     connect(bitmap, &QAction::triggered, this, &CMainFrame::GenerateBitmap);
@@ -223,6 +234,7 @@ void CMainFrame::CreateMenus()
     edit->addAction(Action("actionProjectOptions"));
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(Action("actionControlPanel"));
+    view->addAction(Action("actionFitThicknessAxis"));
     view->addAction(Action("actionChinese"));
     QMenu* tool = menuBar()->addMenu(QStringLiteral("&Tool"));
     tool->addAction(Action("actionGenerateBitmap"));
