@@ -6,6 +6,7 @@
 #include "grid/GridCtrl.h"
 #include "panel/DataGrid.h"
 #include "settings/SettingsIo.h"
+#include "support/DefaultSettings.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -32,13 +33,6 @@ constexpr int kColumn = 2;    // X01 8, X01 8, Y01 8
 constexpr int kGridScan = 5;  // Grid: X01 12, X01 12, Y01 12, Y01 12
 constexpr int kWave = 6;      // Waveform: two X01 lines of 7 wave dots
 constexpr int kStair = 8;     // Others: X01 10 dots, design 20, window -5..+5
-
-std::unique_ptr<CSettingsStore> DefaultSettings()
-{
-    auto settings = std::make_unique<CMemorySettings>();
-    WriteDefaultSettings(*settings);
-    return settings;
-}
 
 // The demo job opened as File Open leaves it, and a grid over it whose refresh fills the
 // grid again as the panel does.

@@ -10,6 +10,7 @@
 #include "panel/MemberFields.h"
 #include "panel/RcPaneDlg.h"
 #include "settings/SettingsIo.h"
+#include "support/DefaultSettings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,17 +27,11 @@
 #include <vector>
 
 using namespace ferrolens;
+using ferrolens::test::DefaultSettings;
 
 namespace {
 
 const QString kSamples = QStringLiteral(FERROLENS_SOURCE_DIR "/samples/");
-
-std::unique_ptr<CSettingsStore> DefaultSettings()
-{
-    auto settings = std::make_unique<CMemorySettings>();
-    WriteDefaultSettings(*settings);
-    return settings;
-}
 
 // Says yes to every question; a file dialog gets the file queued for it, a save nothing, so
 // no file is ever written.

@@ -11,6 +11,7 @@
 #include "panel/RcPaneDlg.h"
 #include "render/PrintDocument.h"
 #include "settings/SettingsIo.h"
+#include "support/DefaultSettings.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -36,13 +37,6 @@ namespace {
 const QString kSamples = QStringLiteral(FERROLENS_SOURCE_DIR "/samples/");
 const QString kDemo = kSamples + QStringLiteral("demo-job.rbl");        // 9 members
 const QString kPrecast = kSamples + QStringLiteral("precast-yard.rbl");  // 5 members
-
-std::unique_ptr<CSettingsStore> DefaultSettings()
-{
-    auto settings = std::make_unique<CMemorySettings>();
-    WriteDefaultSettings(*settings);
-    return settings;
-}
 
 // A main window over a fresh workspace, with scripted prompts.
 struct St_Program {

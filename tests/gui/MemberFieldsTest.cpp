@@ -3,6 +3,7 @@
 #include "evaluation/Evaluation.h"
 #include "panel/MemberFields.h"
 #include "settings/SettingsIo.h"
+#include "support/DefaultSettings.h"
 #include "support/ScriptedPrompts.h"
 #include "text/TextCodec.h"
 
@@ -24,13 +25,6 @@ const QString kDemo = QStringLiteral(FERROLENS_SOURCE_DIR "/samples/demo-job.rbl
 constexpr int kBeam = 1;     // cast-in-place beam, X dots only, design thickness 25
 constexpr int kProfile = 4;  // precast slab measured as a profile
 constexpr int kOthers = 8;   // type code 8
-
-std::unique_ptr<CSettingsStore> DefaultSettings()
-{
-    auto settings = std::make_unique<CMemorySettings>();
-    WriteDefaultSettings(*settings);
-    return settings;
-}
 
 // The demo job opened as File Open leaves it, with the fields showing one member.
 struct St_Fixture {

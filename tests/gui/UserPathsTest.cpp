@@ -11,6 +11,7 @@
 #include "panel/RcPaneDlg.h"
 #include "datafile/SerializeDataFile.h"
 #include "settings/SettingsIo.h"
+#include "support/DefaultSettings.h"
 #include "support/ScriptedPrompts.h"
 #include "text/TextCodec.h"
 
@@ -39,13 +40,6 @@ namespace {
 const QString kDemo = QStringLiteral(FERROLENS_SOURCE_DIR "/samples/demo-job.rbl");
 constexpr int kSlab = 0;  // 46 dots in the member view: enough rows to scroll
 constexpr int kWave = 6;  // Waveform: two X01 lines of 7 wave dots
-
-std::unique_ptr<CSettingsStore> DefaultSettings()
-{
-    auto settings = std::make_unique<CMemorySettings>();
-    WriteDefaultSettings(*settings);
-    return settings;
-}
 
 // The main window on screen at its default size with the demo job open.
 struct St_Program {
