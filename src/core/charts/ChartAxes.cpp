@@ -290,9 +290,9 @@ St_Rect TextInkOf(const St_Rect& box, const St_Size& size, ETextAlign align)
     return {nLeft, box.top, nLeft + size.cx, box.top + size.cy};
 }
 
-bool CValueLabels::Draw(std::string_view text, const St_Rect& box, ETextAlign align)
+bool CValueLabels::Draw(std::string_view text, const St_Size& size, const St_Rect& box, ETextAlign align)
 {
-    if (!Claim(TextInkOf(box, m_surface.TextExtent(text), align)))
+    if (!Claim(TextInkOf(box, size, align)))
         return false;
     m_surface.DrawTextInBox(text, box, align);
     return true;
@@ -313,7 +313,7 @@ void DrawValueLabel(CValueLabels& labels, ChartSurface& surface, int x, int y, i
 {
     const std::string label = std::to_string(nValue);
     const St_Size size = surface.TextExtent(label);
-    labels.Draw(label, {x, y - size.cy - 3, x + size.cx + 5, y - 3}, ETextAlign::Left);
+    labels.Draw(label, size, {x, y - size.cy - 3, x + size.cx + 5, y - 3}, ETextAlign::Left);
 }
 
 }  // namespace ferrolens::chart_parts

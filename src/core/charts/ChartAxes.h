@@ -92,8 +92,9 @@ St_Rect TextInkOf(const St_Rect& box, const St_Size& size, ETextAlign align);
 class CValueLabels {
 public:
     explicit CValueLabels(ChartSurface& surface) : m_surface(surface) {}
-    // Draws the text into its layout box unless it would overlap; true when drawn.
-    bool Draw(std::string_view text, const St_Rect& box, ETextAlign align);
+    // Draws the text (of the extent the caller measured) into its layout box unless it would
+    // overlap; true when drawn.
+    bool Draw(std::string_view text, const St_Size& size, const St_Rect& box, ETextAlign align);
     // Takes the place a text lies on (its ink), unless a label drawn before covers part of it.
     bool Claim(const St_Rect& ink);
     // A label the chart drew otherwise (an axis label): value labels keep clear of it too.

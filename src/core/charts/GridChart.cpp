@@ -72,7 +72,7 @@ void DrawGridChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eT
         DrawMark(surface, x, rect.top, style.nMarkRadius, BandColor(point->nThickness, nDesignX + nLower, nDesignX + nUpper));
         const std::string label = std::to_string(point->nThickness);
         const St_Size size = surface.TextExtent(label);
-        labels.Draw(label, {x + 3, rect.top + 2, x + 3 + size.cx, rect.top + 5 + size.cy}, ETextAlign::Left);
+        labels.Draw(label, size, {x + 3, rect.top + 2, x + 3 + size.cx, rect.top + 5 + size.cy}, ETextAlign::Left);
     }
     const std::int64_t nDesignY = member.stResultY.nDesignThickness;
     for (const St_PointData* point : sets.yPoints) {
@@ -82,7 +82,7 @@ void DrawGridChart(ChartSurface& surface, int nLower, int nUpper, ChartTarget eT
         DrawMark(surface, rect.left, y, style.nMarkRadius, BandColor(point->nThickness, nDesignY + nLower, nDesignY + nUpper));
         const std::string label = std::to_string(point->nThickness);
         const St_Size size = surface.TextExtent(label);
-        labels.Draw(label, {rect.left + 3, y + 2, rect.left + 5 + size.cx, y + 3 + size.cy}, ETextAlign::Left);
+        labels.Draw(label, size, {rect.left + 3, y + 2, rect.left + 5 + size.cx, y + 3 + size.cy}, ETextAlign::Left);
     }
 }
 
