@@ -581,12 +581,13 @@ TEST(Settings, WriteIntoAnUnwritablePlaceFails)
 TEST(Settings, FailedWriteLeavesTheOldFile)
 {
     test::CScratchFolder folder;
-    // A name so long that no temporary name beside it fits the file system: the write
-    // fails even for an administrator, whom folder permissions would not stop.
-    const fs::path path = folder / (std::string(250, 'r') + ".ini");
+    // A write-protected file: the write fails even for an administrator, whom permissions
+    // alone would not stop.
+    const fs::path path = folder / "RCCONFIG.ini";
     const std::string original = "[Options]\r\nstrSiteBUpDev=-3\r\n; keep\r\n";
     test::WriteFileBytes(path, original);
     ASSERT_EQ(test::ReadFileBytes(path), original);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     CIniFileSettings store(path);
     const St_IoResult result = WriteOptionInfo(DefaultOptionInfo(), store);

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "common/FileWriteBuffer.h"
 #include "common/IoResult.h"
 
 #include <filesystem>
-#include <fstream>
+#include <ostream>
+#include <string_view>
 
 namespace ferrolens {
 
 // Writes a file beside its target and moves it over the target only on Commit(), so a
 // failure at any point leaves the old file as it was. Not committed = temporary removed.
+// A target that is a symbolic link is resolved: the file it points to is replaced and the
+// link stays. A target without write permission is refused.
 class CAtomicFile {
 public:
     explicit CAtomicFile(std::filesystem::path target);
@@ -22,10 +26,13 @@ public:
 
 private:
     void Discard();
+    St_IoResult Failure(EIoStatus eStatus, int nError) const;
 
-    std::filesystem::path m_target;
+    std::filesystem::path m_target;       // as given: messages name it
+    std::filesystem::path m_destination;  // the file replaced, after following symbolic links
     std::filesystem::path m_temp;
-    std::ofstream m_stream;
+    CFileWriteBuffer m_buffer;
+    std::ostream m_stream{&m_buffer};
     bool m_bCommitted = false;
 };
 

@@ -37,7 +37,8 @@ St_IoResult WriteToPath(const std::filesystem::path& path, const CGJDataCenterRC
     St_IoResult result = file.Open();
     if (result.IsOk()) {
         result = WriteDataFile(file.Stream(), center);
-        if (result.IsOk())
+        // A failed write is reported by Commit(), which knows the system's reason for it.
+        if (result.IsOk() || result.eStatus == EIoStatus::WriteFailed)
             result = file.Commit();
     }
     result.strPath = path.string();
