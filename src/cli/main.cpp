@@ -6,6 +6,7 @@
 #include "cli/InfoTable.h"
 #include "cli/JsonExport.h"
 #include "cli/PrintCommand.h"
+#include "common/TempFileCleanup.h"
 #include "datafile/SerializeDataFile.h"
 
 #include <CLI/CLI.hpp>
@@ -116,6 +117,7 @@ int RunSample(const Options& options)
 
 int main(int argc, char** argv)
 {
+    fl::InstallTempFileCleanup();
     CLI::App app{"Ferrolens command-line tool: reads rebar detector data files (.rbl), evaluates the concrete "
                  "cover of every member and direction, and prints or exports the results."};
     app.require_subcommand(1);

@@ -1,5 +1,7 @@
 #include "common/AtomicFile.h"
 
+#include "common/TempFileCleanup.h"
+
 #include <cerrno>
 #include <random>
 #include <system_error>
@@ -168,6 +170,8 @@ St_IoResult CAtomicFile::Open()
         m_temp = temp;
         m_buffer.Attach(nFd);
         m_stream.clear();
+        const fs::path absolute = fs::absolute(m_temp, ec);
+        m_nTempSlot = RegisterTempFile(ec ? m_temp : absolute);
         return {};
     }
     return St_IoResult::Failure(EIoStatus::CannotCreateFile, strTarget, "no free temporary name");
@@ -198,6 +202,8 @@ St_IoResult CAtomicFile::Commit()
         Discard();
         return St_IoResult::Failure(EIoStatus::CannotReplaceFile, m_target.string(), ec.message());
     }
+    UnregisterTempFile(m_nTempSlot);
+    m_nTempSlot = -1;
     m_temp.clear();
     m_bCommitted = true;
     if (const int nError = SyncFolder(m_destination.parent_path()))
@@ -215,6 +221,9 @@ void CAtomicFile::Discard()
         fs::remove(m_temp, ec);
         m_temp.clear();
     }
+    // Off the list only once the file is gone, so a signal in between still removes it.
+    UnregisterTempFile(m_nTempSlot);
+    m_nTempSlot = -1;
 }
 
 St_IoResult WriteFileAtomically(const fs::path& target, std::string_view bytes)

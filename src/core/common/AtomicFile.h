@@ -10,7 +10,8 @@
 namespace ferrolens {
 
 // Writes a file beside its target and moves it over the target only on Commit(), so a
-// failure at any point leaves the old file as it was. Not committed = temporary removed.
+// failure at any point leaves the old file as it was. Not committed = temporary removed,
+// also when a signal ends the program (see InstallTempFileCleanup).
 // A target that is a symbolic link is resolved: the file it points to is replaced and the
 // link stays. A target without write permission is refused.
 class CAtomicFile {
@@ -33,6 +34,7 @@ private:
     std::filesystem::path m_temp;
     CFileWriteBuffer m_buffer;
     std::ostream m_stream{&m_buffer};
+    int m_nTempSlot = -1;
     bool m_bCommitted = false;
 };
 

@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/Prompts.h"
 #include "app/Workspace.h"
+#include "common/TempFileCleanup.h"
 #include "settings/SettingsIo.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@ namespace ferrolens {
 
 CFerrolensApp::CFerrolensApp(int& argc, char** argv) : m_application(argc, argv)
 {
+    InstallTempFileCleanup();
     QApplication::setOrganizationName(QStringLiteral("Ferrolens"));
     QApplication::setApplicationName(QStringLiteral("Ferrolens"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ferrolens"));
