@@ -4,6 +4,7 @@
 #include "cli/OffscreenGui.h"
 #include "render/PrintDocument.h"
 
+#include <filesystem>
 #include <iostream>
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ int RunPrintToPdf(CGJDataCenterRC& center, const std::string& output, std::optio
         return true;
     };
     St_PrintOutcome outcome;
-    const St_IoResult result = WritePrintPdf(QString::fromStdString(output), center, progress, &outcome);
+    const St_IoResult result = WritePrintPdf(std::filesystem::path(output), center, progress, &outcome);
     if (!result.IsOk()) {
         std::cerr << "error: " << result.Message() << "\n";
         return kExitFailed;

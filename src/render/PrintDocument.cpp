@@ -2,6 +2,7 @@
 
 #include "output/PrintPage.h"
 #include "output/PrintPagination.h"
+#include "render/AtomicFileDevice.h"
 #include "render/QtChartSurface.h"
 
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -73,18 +73,19 @@ St_PrintOutcome PaintPrintJob(QPagedPaintDevice& device, CGJDataCenterRC& center
     return outcome;
 }
 
-St_IoResult WritePrintPdf(const QString& path, CGJDataCenterRC& center, const PrintProgress& progress,
+St_IoResult WritePrintPdf(const std::filesystem::path& path, CGJDataCenterRC& center, const PrintProgress& progress,
                           St_PrintOutcome* outcome)
 {
-    const std::string strPath = path.toStdString();
+    const std::string strPath = path.string();
     std::string problem;
     const std::optional<QPageLayout> pageLayout = PrintPageLayout(center.stPrintSetInfo, &problem);
     if (!pageLayout)
         return St_IoResult::Failure(EIoStatus::InvalidPageSize, strPath, problem);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return St_IoResult::Failure(EIoStatus::CannotCreateFile, strPath, file.errorString().toStdString());
+    // The writer does not look at what its writes return; the device keeps the first failure.
+    CAtomicFileDevice file(path);
+    if (St_IoResult opened = file.Open(); !opened.IsOk())
+        return opened;
     St_PrintOutcome result;
     {
         QPdfWriter writer(&file);
@@ -96,18 +97,12 @@ St_IoResult WritePrintPdf(const QString& path, CGJDataCenterRC& center, const Pr
     }
     if (outcome)
         *outcome = result;
-    if (result.bCancelled) {
-        file.cancelWriting();
+    if (result.bCancelled)
         return St_IoResult::Failure(EIoStatus::WriteFailed, strPath, "cancelled");
-    }
     // An empty printout is refused rather than written as a blank sheet.
-    if (result.nPageCount == 0) {
-        file.cancelWriting();
+    if (result.nPageCount == 0)
         return St_IoResult::Failure(EIoStatus::NoPagesToPrint, strPath);
-    }
-    if (!file.commit())
-        return St_IoResult::Failure(EIoStatus::WriteFailed, strPath, file.errorString().toStdString());
-    return {};
+    return file.Commit();
 }
 
 }  // namespace ferrolens

@@ -5,12 +5,12 @@
 
 #include <QPageLayout>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
 class QPagedPaintDevice;
-class QString;
 
 namespace ferrolens {
 
@@ -41,8 +41,9 @@ St_PrintOutcome PaintPrintJob(QPagedPaintDevice& device, CGJDataCenterRC& center
                               const PrintProgress& progress = {});
 
 // The whole job as a PDF file on the settings' sheet. The file is replaced only when
-// complete; a cancelled job, a sheet of no size or a job of no page leaves it as it was.
-St_IoResult WritePrintPdf(const QString& path, CGJDataCenterRC& center, const PrintProgress& progress = {},
+// complete and every write succeeded; a failed write, a cancelled job, a sheet of no size or
+// a job of no page leaves it as it was. `path` is the name's bytes as the disk holds them.
+St_IoResult WritePrintPdf(const std::filesystem::path& path, CGJDataCenterRC& center, const PrintProgress& progress = {},
                           St_PrintOutcome* outcome = nullptr);
 
 }  // namespace ferrolens

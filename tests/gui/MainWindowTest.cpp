@@ -27,7 +27,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace ferrolens;
 using namespace ferrolens::test;
@@ -60,6 +63,32 @@ struct St_Program {
         QVERIFY(frame.Panel().Grid().OnGridEndEdit(1, 1));
         QVERIFY(!workspace.bSaved);
     }
+};
+
+// Files may grow to nBytes only while this lives, as on a nearly full disk: a write beyond
+// fails ("File too large") instead of ending the program.
+class CFileSizeLimit {
+public:
+    explicit CFileSizeLimit(rlim_t nBytes)
+    {
+        m_bSet = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = nBytes;
+        m_bSet = m_bSet && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~CFileSizeLimit()
+    {
+        if (m_bSet)
+            ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool IsSet() const { return m_bSet; }
+
+private:
+    rlimit m_old = {};
+    void (*m_oldHandler)(int) = SIG_DFL;
+    bool m_bSet = false;
 };
 
 }  // namespace
@@ -468,8 +497,26 @@ private slots:
         program.frame.Action(QStringLiteral("actionExportPdf"))->trigger();
         QFile pdf(path + QStringLiteral(".pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5) == "%PDF-");
+        const QByteArray written = pdf.readAll();
+        pdf.close();
+        QVERIFY(written.startsWith("%PDF-"));
         QVERIFY(program.prompts.VerifyAllAnswered());
+
+        // No room for the last byte, written when the file is finished: the reason is shown
+        // and the old file stays whole.
+        {
+            const CFileSizeLimit limit(static_cast<rlim_t>(written.size() - 1));
+            QVERIFY(limit.IsSet());
+            program.prompts.AnswerSaveFile(path).AnswerMessage(EPromptAnswer::Ok, QStringLiteral("File too large"));
+            program.frame.Action(QStringLiteral("actionExportPdf"))->trigger();
+        }
+        QVERIFY(program.prompts.VerifyAllAnswered());
+        QVERIFY(program.prompts.MessageTexts().back().contains(QStringLiteral("could not be written")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll() == written);
+        pdf.close();
+        QCOMPARE(QDir(m_scratch.path()).entryList({QStringLiteral(".ferrolens-*")}, QDir::Files | QDir::Hidden),
+                 QStringList());
 
         // A folder that cannot be written to: a message, and no file.
         program.prompts.AnswerSaveFile(m_scratch.filePath(QStringLiteral("missing/out.pdf")))

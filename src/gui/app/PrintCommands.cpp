@@ -4,10 +4,13 @@
 #include "render/PrintDocument.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
+#include <filesystem>
 
 namespace ferrolens {
 namespace {
@@ -151,7 +154,8 @@ void CPrintCommands::ExportPdf()
 
     CProgressWindow progress(QStringLiteral("Writing the PDF file..."), kProgressThreshold, m_parent);
     St_PrintOutcome outcome;
-    const St_IoResult result = WritePrintPdf(path, *center, progress.Callback(), &outcome);
+    const St_IoResult result = WritePrintPdf(std::filesystem::path(QFile::encodeName(path).toStdString()), *center,
+                                             progress.Callback(), &outcome);
     progress.Close();
     if (outcome.bCancelled) {
         emit statusMessage(QStringLiteral("Export cancelled; %1 was left as it was").arg(QDir::toNativeSeparators(path)));
