@@ -13,12 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 // The recording surface measures every code point as 6 units and every text as 12 units high
 // (or, with scaled widths, 6 units at 10 points in proportion to the font size).
@@ -485,15 +488,64 @@ TEST_F(ExportBitmapsTest, FileThatCannotBeWrittenIsReportedAndTheExportGoesOn)
     EXPECT_EQ(EntryNames(Folder()), (std::vector<std::string>{"M1.bmp", "M2.bmp", "M3.bmp"}));
 }
 
-TEST_F(ExportBitmapsTest, FolderThatCannotBeMadeEndsTheExportWithAFailure)
+// The failure names the folder and the system's reason for not making it, not what a later
+// look at the missing folder says.
+TEST_F(ExportBitmapsTest, FolderThatCannotBeMadeEndsTheExportWithItsReason)
 {
+    struct St_Case {
+        const char* name;
+        std::function<fs::path(const fs::path& chosen)> prepare;  // returns the chosen folder
+        std::string reason;
+    };
+    const St_Case cases[] = {
+        {"a file where the folder should be",
+         [](const fs::path& chosen) {
+             test::WriteFileBytes(chosen / "Rebar-A1", "a file");
+             return chosen;
+         },
+         std::make_error_code(std::errc::not_a_directory).message()},
+        {"a file where a parent folder should be",
+         [](const fs::path& chosen) {
+             test::WriteFileBytes(chosen / "plain", "a file");
+             return chosen / "plain" / "sub";
+         },
+         std::make_error_code(std::errc::not_a_directory).message()},
+        // A look at the link afterwards would say "No such file or directory".
+        {"a link to nowhere where the folder should be",
+         [](const fs::path& chosen) {
+             fs::create_symlink(chosen / "gone", chosen / "Rebar-A1");
+             return chosen;
+         },
+         std::make_error_code(std::errc::file_exists).message()},
+    };
+    for (const St_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScratchFolder place;
+        const fs::path chosen = c.prepare(place.Path());
+        CGJDataCenterRC center = ExportCenter({Member("M1")});
+        rasters = CRecordingRasterFactory();
+        const St_BitmapExportReport report = ExportBitmaps(center, chosen, rasters.Factory(), {});
+        ASSERT_EQ(report.failures.size(), 1u);
+        const St_IoResult& failure = report.failures[0];
+        EXPECT_EQ(failure.eStatus, EIoStatus::CannotCreateFolder);
+        EXPECT_EQ(failure.strPath, (chosen / "Rebar-A1").string());
+        EXPECT_EQ(failure.strDetail, c.reason);
+        EXPECT_EQ(failure.Message(), (chosen / "Rebar-A1").string() + ": cannot create the folder: " + c.reason);
+        EXPECT_TRUE(report.written.empty());
+        EXPECT_TRUE(rasters.Logs().empty());
+    }
+}
+
+TEST_F(ExportBitmapsTest, ReadOnlyFolderSaysPermissionDenied)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "a folder without write permission is still writable for root";
+    fs::permissions(scratch.Path(), fs::perms::owner_write, fs::perm_options::remove);
     CGJDataCenterRC center = ExportCenter({Member("M1")});
-    std::ofstream(Folder()) << "a file where the folder should be";
     const St_BitmapExportReport report = Export(center);
     ASSERT_EQ(report.failures.size(), 1u);
-    EXPECT_TRUE(report.failures[0].IsFailure());
-    EXPECT_TRUE(report.written.empty());
-    EXPECT_TRUE(rasters.Logs().empty());
+    EXPECT_EQ(report.failures[0].Message(), Folder().string() + ": cannot create the folder: " +
+                                                std::make_error_code(std::errc::permission_denied).message());
 }
 
 TEST_F(ExportBitmapsTest, ProgressAnsweringNoCancelsTheRest)

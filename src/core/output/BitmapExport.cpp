@@ -60,11 +60,15 @@ St_BitmapExportReport ExportBitmaps(CGJDataCenterRC& center, const fs::path& cho
     const std::vector<int> members = MembersForBitmaps(center);
     if (members.empty())
         return report;
+    // The reason is the one of creating the folder; a later look at it would only say that
+    // it is not there.
+    std::error_code createError;
+    fs::create_directories(report.folder, createError);
     std::error_code ec;
-    fs::create_directories(report.folder, ec);
-    if (!fs::is_directory(report.folder, ec)) {
-        report.failures.push_back(St_IoResult::Failure(EIoStatus::CannotCreateFile, report.folder.string(),
-                                                       ec ? ec.message() : std::string("not a folder")));
+    if (createError || !fs::is_directory(report.folder, ec)) {
+        const std::error_code& reason = createError ? createError : ec;
+        report.failures.push_back(St_IoResult::Failure(EIoStatus::CannotCreateFolder, report.folder.string(),
+                                                       reason ? reason.message() : std::string("a file is in the way")));
         return report;
     }
     const int nTotal = static_cast<int>(members.size());
