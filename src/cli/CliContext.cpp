@@ -54,8 +54,7 @@ int WriteOutput(const std::string& path, const std::string& text, std::ostream& 
 {
     if (path == "-") {
         std::cout << text;
-        std::cout.flush();
-        return std::cout ? kExitOk : kExitFailed;
+        return kExitOk;
     }
     const St_IoResult result = WriteFileAtomically(path, text);
     if (!result.IsOk()) {

@@ -23,7 +23,8 @@ std::unique_ptr<CSettingsStore> OpenSettings(const std::optional<std::string>& p
 std::optional<CGJDataCenterRC> LoadAndEvaluate(const std::vector<std::string>& files, const CSettingsStore& settings,
                                                std::ostream& err);
 
-// Writes text output to a file (replacing it only when complete) or, for "-", to stdout.
+// Writes text output to a file (replacing it only when complete) or, for "-", to stdout
+// (checked at the end of the command).
 int WriteOutput(const std::string& path, const std::string& text, std::ostream& err);
 
 }  // namespace ferrolens::cli
