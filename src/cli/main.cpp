@@ -12,7 +12,6 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <sstream>
 
 namespace fl = ferrolens;
 namespace cli = ferrolens::cli;
@@ -48,13 +47,9 @@ int RunJson(const Options& options)
     const auto center = Load(options);
     if (!center)
         return cli::kExitFailed;
-    if (options.output.empty() || options.output == "-") {
-        cli::WriteDataCenterJson(std::cout, *center);
-        return cli::kExitOk;
-    }
-    std::ostringstream text;
-    cli::WriteDataCenterJson(text, *center);
-    return cli::WriteOutput(options.output, text.str(), std::cerr);
+    const std::string output = options.output.empty() ? std::string("-") : options.output;
+    return cli::WriteOutput(
+        output, [&](std::ostream& out) { cli::WriteDataCenterJson(out, *center); }, std::cerr);
 }
 
 int RunCsv(const Options& options)
@@ -62,7 +57,8 @@ int RunCsv(const Options& options)
     const auto center = Load(options);
     if (!center)
         return cli::kExitFailed;
-    return cli::WriteOutput(options.output, cli::MakeDotsCsv(*center), std::cerr);
+    return cli::WriteOutput(
+        options.output, [&](std::ostream& out) { cli::WriteDotsCsv(out, *center); }, std::cerr);
 }
 
 int Save(fl::CGJDataCenterRC& center, const std::string& output)

@@ -1,4 +1,4 @@
-// Outputs under faults: a stdout that cannot take the output.
+// Outputs under faults: a stdout that cannot take the output, large outputs written as a stream.
 #include "cli/CliFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,15 @@
 using namespace ferrolens::test;
 
 namespace {
+
+std::vector<std::string> EntriesOf(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class CliOutputTest : public CliTest {
 protected:
@@ -69,6 +78,26 @@ TEST_F(CliOutputTest, ClosedStandardOutputDoesNotHarmOutputsToFiles)
     EXPECT_EQ(save.nExit, 0) << save.err;
     EXPECT_EQ(ReadFile(m_dir / "out.rbl"), ReadFile(kSamples / "demo-job.rbl"));
     EXPECT_TRUE(save.err.empty()) << save.err;
+}
+
+// --- outputs streamed to their file -----------------------------------------------------------
+
+TEST_F(CliOutputTest, OutputFilesHoldWhatStandardOutputGets)
+{
+    const std::string both = m_sample + " " + Quoted(kSamples / "floor-2-site-members.rbl");
+    ASSERT_EQ(Cli("json " + both + " -o out.json").nExit, 0);
+    ASSERT_EQ(Cli("csv " + both + " -o out.csv").nExit, 0);
+    EXPECT_EQ(ReadFile(m_dir / "out.json"), Cli("json " + both).out);
+    EXPECT_EQ(ReadFile(m_dir / "out.csv"), Cli("csv " + both + " -o -").out);
+    EXPECT_EQ(EntriesOf(m_dir), (std::vector<std::string>{"out.csv", "out.json", "stderr.txt", "stdout.txt"}))
+        << "no temporary file is left";
+
+    // A file in the way of the output keeps its bytes when the output cannot replace it.
+    fs::create_directories(m_dir / "taken.json");
+    const CliRun run = Cli("json " + both + " -o taken.json");
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.err.find("taken.json"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_directory(m_dir / "taken.json"));
 }
 
 }  // namespace
