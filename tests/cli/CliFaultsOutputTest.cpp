@@ -1,4 +1,5 @@
-// Outputs under faults: a stdout that cannot take the output, large outputs written as a stream.
+// Outputs under faults: names that are not UTF-8, colliding bitmap names, folders that cannot
+// be made, a stdout that cannot take the output, large outputs written as a stream.
 #include "cli/CliFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@
 using namespace ferrolens::test;
 
 namespace {
+
+// "café" as a Latin-1 system writes it: not valid UTF-8, so any trip through a UTF-16 string
+// would turn the 0xE9 into U+FFFD.
+const std::string kCafe = "caf\xe9";
 
 std::vector<std::string> EntriesOf(const fs::path& folder)
 {
@@ -40,6 +45,101 @@ protected:
 
     const std::string m_sample = Quoted(kSamples / "demo-job.rbl");
 };
+
+// --- names that are not UTF-8 -------------------------------------------------------------
+
+TEST_F(CliOutputTest, NamesThatAreNotUtf8ReachTheFileSystemAsGiven)
+{
+    ASSERT_EQ(Cli("sample -o '" + kCafe + ".rbl'").nExit, 0);
+    ASSERT_TRUE(fs::is_regular_file(m_dir / (kCafe + ".rbl")));
+    const std::string input = "'" + kCafe + ".rbl'";
+    const CliRun info = Cli("info " + input);
+    ASSERT_EQ(info.nExit, 0) << info.err;
+    EXPECT_NE(info.out.find("Qualified"), std::string::npos);
+
+    struct St_Case {
+        std::string arguments;
+        std::string output;  // what must now exist in the working folder
+    };
+    const St_Case cases[] = {
+        {"json " + input + " -o 'j" + kCafe + ".json'", "j" + kCafe + ".json"},
+        {"csv " + input + " -o 'c" + kCafe + ".csv'", "c" + kCafe + ".csv"},
+        {"save " + input + " -o 's" + kCafe + ".rbl'", "s" + kCafe + ".rbl"},
+        {"bitmaps " + input + " -o 'b" + kCafe + "' --member 1", "b" + kCafe + "/Rebar-" + kCafe},
+    };
+    for (const St_Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        const CliRun run = Cli(c.arguments);
+        EXPECT_EQ(run.nExit, 0) << run.err;
+        EXPECT_TRUE(fs::exists(m_dir / c.output));
+    }
+    EXPECT_EQ(ReadFile(m_dir / ("s" + kCafe + ".rbl")), ReadFile(m_dir / (kCafe + ".rbl")));
+    EXPECT_EQ(ReadFile(m_dir / ("j" + kCafe + ".json")), Cli("json " + input).out);
+    EXPECT_EQ(EntriesOf(m_dir / ("b" + kCafe) / ("Rebar-" + kCafe)), (std::vector<std::string>{"三层楼板 B-C_2-3.bmp"}));
+    // The summary names the folder by its bytes, and no name anywhere carries U+FFFD.
+    const CliRun bitmaps = Cli("bitmaps " + input + " -o 'b" + kCafe + "' --member 1");
+    EXPECT_NE(bitmaps.out.find("written to b" + kCafe + "/Rebar-" + kCafe + "\n"), std::string::npos) << bitmaps.out;
+    for (const auto& entry : fs::recursive_directory_iterator(m_dir))
+        EXPECT_EQ(entry.path().string().find("\xef\xbf\xbd"), std::string::npos) << entry.path();
+}
+
+TEST_F(CliOutputTest, TwoNamesThatDifferInABadByteAreTwoFiles)
+{
+    const std::string first = "'" + kCafe + ".json'";
+    const std::string second = "'caf\xe8.json'";
+    ASSERT_EQ(Cli("json " + m_sample + " -o " + first).nExit, 0);
+    ASSERT_EQ(Cli("json " + Quoted(kSamples / "precast-yard.rbl") + " -o " + second).nExit, 0);
+    EXPECT_EQ(ReadFile(m_dir / (kCafe + ".json")), Cli("json " + m_sample).out);
+    EXPECT_EQ(ReadFile(m_dir / "caf\xe8.json"), Cli("json " + Quoted(kSamples / "precast-yard.rbl")).out);
+}
+
+TEST_F(CliOutputTest, MessagesNameTheBytesAsGiven)
+{
+    struct St_Case {
+        std::string arguments;
+        std::string message;
+    };
+    WriteFile(m_dir / "plain", "a file");
+    const St_Case cases[] = {
+        {"info 'n" + kCafe + ".rbl'", "error: n" + kCafe + ".rbl: cannot open the file"},
+        {"json " + m_sample + " -o 'plain/" + kCafe + ".json'", "error: plain/" + kCafe + ".json: cannot create the file"},
+        {"save " + m_sample + " -o 'plain/" + kCafe + ".rbl'", "error: plain/" + kCafe + ".rbl: cannot create the file"},
+    };
+    for (const St_Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliRun run = Cli(c.arguments);
+        EXPECT_EQ(run.nExit, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+// --- bitmaps --------------------------------------------------------------------------------
+
+TEST_F(CliOutputTest, BitmapCountIsTheNumberOfFilesWhenNamesCollide)
+{
+    // The same file twice: 18 members, two of each name.
+    const CliRun run = Cli("bitmaps " + m_sample + " " + m_sample + " -o images");
+    ASSERT_EQ(run.nExit, 0) << run.err;
+    const fs::path folder = m_dir / "images" / "Rebar-demo-job";
+    const std::vector<std::string> names = EntriesOf(folder);
+    EXPECT_EQ(names.size(), 18u);
+    EXPECT_EQ(run.out, "18 bitmaps written to images/Rebar-demo-job\n");
+    EXPECT_TRUE(std::find(names.begin(), names.end(), "三层楼板 B-C_2-3 (2).bmp") != names.end());
+    for (const std::string& name : names)
+        EXPECT_EQ(fs::file_size(folder / name), 1170054u) << name;
+}
+
+TEST_F(CliOutputTest, BitmapFolderThatCannotBeMadeSaysWhyWithItsPath)
+{
+    WriteFile(m_dir / "plain", "a file");
+    const CliRun run = Cli("bitmaps " + m_sample + " -o plain/images");
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.err.find("error: plain/images/Rebar-demo-job: cannot create the folder: " +
+                           std::make_error_code(std::errc::not_a_directory).message() + "\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("9 bitmaps"), std::string::npos) << run.out;
+}
 
 // --- stdout that cannot take the output -----------------------------------------------------
 
