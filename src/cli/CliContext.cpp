@@ -50,14 +50,18 @@ std::optional<CGJDataCenterRC> LoadAndEvaluate(const std::vector<std::string>& f
     return center;
 }
 
-int WriteOutput(const std::string& path, const std::string& text, std::ostream& err)
+int WriteOutput(const std::string& path, const std::function<void(std::ostream&)>& write, std::ostream& err)
 {
     if (path == "-") {
-        std::cout << text;
-        std::cout.flush();
-        return std::cout ? kExitOk : kExitFailed;
+        write(std::cout);
+        return kExitOk;
     }
-    const St_IoResult result = WriteFileAtomically(path, text);
+    CAtomicFile file(path);
+    St_IoResult result = file.Open();
+    if (result.IsOk()) {
+        write(file.Stream());
+        result = file.Commit();
+    }
     if (!result.IsOk()) {
         err << "error: " << result.Message() << "\n";
         return kExitFailed;

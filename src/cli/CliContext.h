@@ -3,6 +3,7 @@
 #include "model/GJDataCenterRC.h"
 #include "settings/SettingsStore.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -23,7 +24,8 @@ std::unique_ptr<CSettingsStore> OpenSettings(const std::optional<std::string>& p
 std::optional<CGJDataCenterRC> LoadAndEvaluate(const std::vector<std::string>& files, const CSettingsStore& settings,
                                                std::ostream& err);
 
-// Writes text output to a file (replacing it only when complete) or, for "-", to stdout.
-int WriteOutput(const std::string& path, const std::string& text, std::ostream& err);
+// Writes the output of `write` to a file, streamed into a temporary file that replaces the
+// file only when complete, or, for "-", to stdout (checked at the end of the command).
+int WriteOutput(const std::string& path, const std::function<void(std::ostream&)>& write, std::ostream& err);
 
 }  // namespace ferrolens::cli

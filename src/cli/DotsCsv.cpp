@@ -22,9 +22,9 @@ std::string CsvField(std::string_view text)
 
 }  // namespace
 
-std::string MakeDotsCsv(const CGJDataCenterRC& center)
+void WriteDotsCsv(std::ostream& out, const CGJDataCenterRC& center)
 {
-    std::string csv = "member,number,name,line,line_name,dot,thickness,deviation,diameter,position,spacing,window\n";
+    out << "member,number,name,line,line_name,dot,thickness,deviation,diameter,position,spacing,window\n";
     for (std::size_t i = 0; i < center.vecGJData.size(); ++i) {
         const St_GJData& member = center.vecGJData[i];
         const int nLower = GetLowerDeviation(member, center.stOptionInfo);
@@ -39,14 +39,12 @@ std::string MakeDotsCsv(const CGJDataCenterRC& center)
             for (std::size_t d = 0; d < dots.size(); ++d) {
                 const St_PointData& dot = dots[d];
                 const char* window = dot.nDeviation < nLower ? "below" : dot.nDeviation > nUpper ? "above" : "inside";
-                csv += memberFields + "," + lineFields + "," + std::to_string(d + 1) + "," +
-                       std::to_string(dot.nThickness) + "," + std::to_string(dot.nDeviation) + "," +
-                       std::to_string(dot.nDiameter) + "," + std::to_string(dot.nPosition) + "," +
-                       std::to_string(dot.nSpace) + "," + window + "\n";
+                out << memberFields << ',' << lineFields << ',' << d + 1 << ',' << dot.nThickness << ','
+                    << dot.nDeviation << ',' << dot.nDiameter << ',' << dot.nPosition << ',' << dot.nSpace << ','
+                    << window << '\n';
             }
         }
     }
-    return csv;
 }
 
 }  // namespace ferrolens::cli

@@ -2,11 +2,11 @@
 
 #include "model/GJDataCenterRC.h"
 
-#include <string>
+#include <ostream>
 
 namespace ferrolens::cli {
 
 // The `csv` export: one row per dot with its place in the member type's window.
-std::string MakeDotsCsv(const CGJDataCenterRC& center);
+void WriteDotsCsv(std::ostream& out, const CGJDataCenterRC& center);
 
 }  // namespace ferrolens::cli

@@ -6,14 +6,13 @@
 #include "cli/InfoTable.h"
 #include "cli/JsonExport.h"
 #include "cli/PrintCommand.h"
+#include "cli/StandardOutput.h"
 #include "common/TempFileCleanup.h"
 #include "datafile/SerializeDataFile.h"
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace fl = ferrolens;
 namespace cli = ferrolens::cli;
@@ -49,13 +48,9 @@ int RunJson(const Options& options)
     const auto center = Load(options);
     if (!center)
         return cli::kExitFailed;
-    if (options.output.empty() || options.output == "-") {
-        cli::WriteDataCenterJson(std::cout, *center);
-        return std::cout ? cli::kExitOk : cli::kExitFailed;
-    }
-    std::ostringstream text;
-    cli::WriteDataCenterJson(text, *center);
-    return cli::WriteOutput(options.output, text.str(), std::cerr);
+    const std::string output = options.output.empty() ? std::string("-") : options.output;
+    return cli::WriteOutput(
+        output, [&](std::ostream& out) { cli::WriteDataCenterJson(out, *center); }, std::cerr);
 }
 
 int RunCsv(const Options& options)
@@ -63,7 +58,8 @@ int RunCsv(const Options& options)
     const auto center = Load(options);
     if (!center)
         return cli::kExitFailed;
-    return cli::WriteOutput(options.output, cli::MakeDotsCsv(*center), std::cerr);
+    return cli::WriteOutput(
+        options.output, [&](std::ostream& out) { cli::WriteDotsCsv(out, *center); }, std::cerr);
 }
 
 int Save(fl::CGJDataCenterRC& center, const std::string& output)
@@ -118,6 +114,7 @@ int RunSample(const Options& options)
 int main(int argc, char** argv)
 {
     fl::InstallTempFileCleanup();
+    cli::CStandardOutput standardOutput;
     CLI::App app{"Ferrolens command-line tool: reads rebar detector data files (.rbl), evaluates the concrete "
                  "cover of every member and direction, and prints or exports the results."};
     app.require_subcommand(1);
@@ -168,34 +165,35 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return standardOutput.Check(app.exit(e), std::cerr);
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
+        return standardOutput.Check(app.exit(e), std::cerr);
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return standardOutput.Check(app.exit(e), std::cerr);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return cli::kExitUsage;
     }
 
+    int nExit = cli::kExitUsage;
     try {
         if (info->parsed())
-            return RunInfo(options);
-        if (json->parsed())
-            return RunJson(options);
-        if (csv->parsed())
-            return RunCsv(options);
-        if (save->parsed())
-            return RunSave(options);
-        if (bitmaps->parsed())
-            return RunBitmaps(options);
-        if (print->parsed())
-            return RunPrint(options);
-        if (sample->parsed())
-            return RunSample(options);
+            nExit = RunInfo(options);
+        else if (json->parsed())
+            nExit = RunJson(options);
+        else if (csv->parsed())
+            nExit = RunCsv(options);
+        else if (save->parsed())
+            nExit = RunSave(options);
+        else if (bitmaps->parsed())
+            nExit = RunBitmaps(options);
+        else if (print->parsed())
+            nExit = RunPrint(options);
+        else if (sample->parsed())
+            nExit = RunSample(options);
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
-        return cli::kExitFailed;
+        nExit = cli::kExitFailed;
     }
-    return cli::kExitUsage;
+    return standardOutput.Check(nExit, std::cerr);
 }

@@ -13,12 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 // The recording surface measures every code point as 6 units and every text as 12 units high
 // (or, with scaled widths, 6 units at 10 points in proportion to the font size).
@@ -448,25 +451,79 @@ TEST_F(ExportBitmapsTest, OneFileOfFixedSizePerMemberInTheRebarFolder)
                           "text-at 20,27 \"Member Name: W1\"") != rasters.Logs()[3].end());
 }
 
-TEST_F(ExportBitmapsTest, SecondMemberOfTheSameNameAsksAndNoEndsTheExport)
+TEST(BitmapExport, NamesTakenEarlierInTheExportGetANumber)
+{
+    struct St_Case {
+        const char* name;
+        std::vector<std::string> members;  // display names, in export order
+        std::vector<std::string> files;
+    };
+    const St_Case cases[] = {
+        {"the same file read twice", {"M1", "M2", "M1", "M2"}, {"M1.bmp", "M2.bmp", "M1 (2).bmp", "M2 (2).bmp"}},
+        {"names made the same by the safe form", {"A/B", "A:B", "A*B"}, {"A_B.bmp", "A_B (2).bmp", "A_B (3).bmp"}},
+        {"a member named like a numbered copy", {"A", "A", "A (2)"}, {"A.bmp", "A (2).bmp", "A (2) (2).bmp"}},
+        {"ASCII case only", {"b1", "B1", "梁", "梁"}, {"b1.bmp", "B1 (2).bmp", "梁.bmp", "梁 (2).bmp"}},
+        {"distinct names keep theirs", {"M1", "M10", "M1 (2)"}, {"M1.bmp", "M10.bmp", "M1 (2).bmp"}},
+    };
+    for (const St_Case& c : cases) {
+        CGJDataCenterRC center = test::MakeTestCenter();
+        std::vector<int> members;
+        for (const std::string& name : c.members) {
+            St_GJData member;
+            member.strGJName = Utf8ToGb18030(name);
+            members.push_back(static_cast<int>(center.vecGJData.size()));
+            center.vecGJData.push_back(member);
+        }
+        EXPECT_EQ(BitmapFileNames(center, members), c.files) << c.name;
+    }
+}
+
+TEST_F(ExportBitmapsTest, MembersOfOneNameGetOneFileEach)
+{
+    CGJDataCenterRC center = ExportCenter({Member("M1"), Member("A/B"), Member("M1"), Member("A:B")});
+    const St_BitmapExportReport report = Export(center);
+    EXPECT_TRUE(asked.empty()) << "a file of this export is not offered for replacement";
+    EXPECT_TRUE(report.failures.empty());
+    EXPECT_EQ(report.written, (std::vector<fs::path>{Folder() / "M1.bmp", Folder() / "A_B.bmp",
+                                                     Folder() / "M1 (2).bmp", Folder() / "A_B (2).bmp"}));
+    EXPECT_EQ(EntryNames(Folder()), (std::vector<std::string>{"A_B (2).bmp", "A_B.bmp", "M1 (2).bmp", "M1.bmp"}));
+    // Each file holds its own member's diagram.
+    ASSERT_EQ(rasters.Logs().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string name = i % 2 == 0 ? "M1" : i == 1 ? "A/B" : "A:B";
+        const auto& log = rasters.Logs()[i];
+        EXPECT_TRUE(std::find(log.begin(), log.end(), "text-at 20,27 \"Member Name: " + name + "\"") != log.end())
+            << i;
+    }
+}
+
+TEST_F(ExportBitmapsTest, FileLeftFromAnEarlierExportIsAskedAboutAndNoEndsTheExport)
 {
     CGJDataCenterRC center = ExportCenter({Member("M1"), Member("M1"), Member("M3")});
+    ASSERT_EQ(Export(center).written.size(), 3u);
+    ASSERT_TRUE(asked.empty());
+    const std::string before = test::ReadFileBytes(Folder() / "M1.bmp");
+    test::WriteFileBytes(Folder() / "M1 (2).bmp", "kept");
+
     bReplace = false;
+    rasters = CRecordingRasterFactory();
     const St_BitmapExportReport report = Export(center);
     EXPECT_EQ(asked, (std::vector<fs::path>{Folder() / "M1.bmp"}));
     EXPECT_TRUE(report.bCancelled);
-    EXPECT_EQ(report.written, (std::vector<fs::path>{Folder() / "M1.bmp"}));
-    EXPECT_EQ(EntryNames(Folder()), (std::vector<std::string>{"M1.bmp"}));
-    EXPECT_EQ(rasters.Logs().size(), 1u) << "the third member is not drawn";
+    EXPECT_TRUE(report.written.empty());
+    EXPECT_TRUE(rasters.Logs().empty()) << "nothing after the No is drawn";
+    EXPECT_EQ(test::ReadFileBytes(Folder() / "M1.bmp"), before);
+    EXPECT_EQ(test::ReadFileBytes(Folder() / "M1 (2).bmp"), "kept");
 
-    // Yes replaces the file and goes on.
+    // Yes replaces each file and goes on; the numbered copy is asked about like any other.
     asked.clear();
     bReplace = true;
     const St_BitmapExportReport again = Export(center);
-    EXPECT_EQ(asked, (std::vector<fs::path>{Folder() / "M1.bmp", Folder() / "M1.bmp"}));
+    EXPECT_EQ(asked, (std::vector<fs::path>{Folder() / "M1.bmp", Folder() / "M1 (2).bmp", Folder() / "M3.bmp"}));
     EXPECT_FALSE(again.bCancelled);
     EXPECT_EQ(again.written.size(), 3u);
-    EXPECT_EQ(EntryNames(Folder()), (std::vector<std::string>{"M1.bmp", "M3.bmp"}));
+    EXPECT_EQ(fs::file_size(Folder() / "M1 (2).bmp"), kBitmapFileSize);
+    EXPECT_EQ(EntryNames(Folder()), (std::vector<std::string>{"M1 (2).bmp", "M1.bmp", "M3.bmp"}));
 }
 
 TEST_F(ExportBitmapsTest, FileThatCannotBeWrittenIsReportedAndTheExportGoesOn)
@@ -485,15 +542,64 @@ TEST_F(ExportBitmapsTest, FileThatCannotBeWrittenIsReportedAndTheExportGoesOn)
     EXPECT_EQ(EntryNames(Folder()), (std::vector<std::string>{"M1.bmp", "M2.bmp", "M3.bmp"}));
 }
 
-TEST_F(ExportBitmapsTest, FolderThatCannotBeMadeEndsTheExportWithAFailure)
+// The failure names the folder and the system's reason for not making it, not what a later
+// look at the missing folder says.
+TEST_F(ExportBitmapsTest, FolderThatCannotBeMadeEndsTheExportWithItsReason)
 {
+    struct St_Case {
+        const char* name;
+        std::function<fs::path(const fs::path& chosen)> prepare;  // returns the chosen folder
+        std::string reason;
+    };
+    const St_Case cases[] = {
+        {"a file where the folder should be",
+         [](const fs::path& chosen) {
+             test::WriteFileBytes(chosen / "Rebar-A1", "a file");
+             return chosen;
+         },
+         std::make_error_code(std::errc::not_a_directory).message()},
+        {"a file where a parent folder should be",
+         [](const fs::path& chosen) {
+             test::WriteFileBytes(chosen / "plain", "a file");
+             return chosen / "plain" / "sub";
+         },
+         std::make_error_code(std::errc::not_a_directory).message()},
+        // A look at the link afterwards would say "No such file or directory".
+        {"a link to nowhere where the folder should be",
+         [](const fs::path& chosen) {
+             fs::create_symlink(chosen / "gone", chosen / "Rebar-A1");
+             return chosen;
+         },
+         std::make_error_code(std::errc::file_exists).message()},
+    };
+    for (const St_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScratchFolder place;
+        const fs::path chosen = c.prepare(place.Path());
+        CGJDataCenterRC center = ExportCenter({Member("M1")});
+        rasters = CRecordingRasterFactory();
+        const St_BitmapExportReport report = ExportBitmaps(center, chosen, rasters.Factory(), {});
+        ASSERT_EQ(report.failures.size(), 1u);
+        const St_IoResult& failure = report.failures[0];
+        EXPECT_EQ(failure.eStatus, EIoStatus::CannotCreateFolder);
+        EXPECT_EQ(failure.strPath, (chosen / "Rebar-A1").string());
+        EXPECT_EQ(failure.strDetail, c.reason);
+        EXPECT_EQ(failure.Message(), (chosen / "Rebar-A1").string() + ": cannot create the folder: " + c.reason);
+        EXPECT_TRUE(report.written.empty());
+        EXPECT_TRUE(rasters.Logs().empty());
+    }
+}
+
+TEST_F(ExportBitmapsTest, ReadOnlyFolderSaysPermissionDenied)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "a folder without write permission is still writable for root";
+    fs::permissions(scratch.Path(), fs::perms::owner_write, fs::perm_options::remove);
     CGJDataCenterRC center = ExportCenter({Member("M1")});
-    std::ofstream(Folder()) << "a file where the folder should be";
     const St_BitmapExportReport report = Export(center);
     ASSERT_EQ(report.failures.size(), 1u);
-    EXPECT_TRUE(report.failures[0].IsFailure());
-    EXPECT_TRUE(report.written.empty());
-    EXPECT_TRUE(rasters.Logs().empty());
+    EXPECT_EQ(report.failures[0].Message(), Folder().string() + ": cannot create the folder: " +
+                                                std::make_error_code(std::errc::permission_denied).message());
 }
 
 TEST_F(ExportBitmapsTest, ProgressAnsweringNoCancelsTheRest)

@@ -162,6 +162,7 @@ private slots:
     void addMemberUnreadableFile_data();
     void addMemberUnreadableFile();
     void addMemberCutOffFileWarnsAndLists();
+    void addMemberRefusesANameQtCouldNotDecode();
 
     void bitmapsNeedAProject();
     void bitmapsCancelAtDialogOrFolder();
@@ -172,6 +173,8 @@ private slots:
     void bitmapsFailuresAreListed();
     void bitmapsProgressCanCancel();
     void bitmapsWithTheRealSettingsDialog();
+    void bitmapsOfADataFileNamedInLatin1();
+    void bitmapsRefuseAFolderNameQtCouldNotDecode();
 
     void aboutBox();
 };
@@ -734,6 +737,80 @@ void DialogsTest::bitmapsWithTheRealSettingsDialog()
 }
 
 // --- About ---------------------------------------------------------------------------------
+
+void DialogsTest::addMemberRefusesANameQtCouldNotDecode()
+{
+    QTemporaryDir dir;
+    const QString accented = dir.filePath(QStringLiteral("café.rbl"));
+    WriteRblFile(accented, {Member("B1", "1")});
+    auto workspace = MakeWorkspace();
+    CScriptedPrompts prompts;
+    const QString undecodable = dir.filePath(QStringLiteral("caf\uFFFD.rbl"));
+    prompts.AnswerOpenFiles({undecodable}).AnswerMessage(EPromptAnswer::Ok, QStringLiteral("is not UTF-8"));
+    CAddGouJian dialog(*workspace, prompts, 0);
+    auto* select = dialog.findChild<QPushButton*>(QStringLiteral("fileSelect"));
+    select->click();
+    QVERIFY(dialog.SourceMembers().empty());
+    QVERIFY(dialog.SourcePath().isEmpty());
+
+    // A UTF-8 name reaches its file.
+    prompts.AnswerOpenFiles({accented});
+    select->click();
+    QCOMPARE(dialog.SourcePath(), accented);
+    QCOMPARE(dialog.SourceMembers().size(), std::size_t(1));
+    QVERIFY(prompts.VerifyAllAnswered());
+}
+
+// The data file's name is Latin-1 bytes (opened from the command line): its bitmap folder
+// carries those bytes, and the notices show it without failing on them.
+void DialogsTest::bitmapsOfADataFileNamedInLatin1()
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir dataDir;
+    QTemporaryDir imageDir;
+    auto workspace = MakeWorkspace();
+    CGJDataCenterRC& center =
+        OpenProject(*workspace, {Member("B1", "1"), Member("B2", "2")}, dataDir.filePath(QStringLiteral("x.rbl")));
+    center.strFilePath = dataDir.path().toStdString() + "/caf\xe9.rbl";
+
+    const QString shown = QDir::toNativeSeparators(imageDir.filePath(QStringLiteral("Rebar-caf\uFFFD")));
+    CScriptedPrompts prompts;
+    prompts.AnswerChooseFolder(imageDir.path())
+        .AnswerMessage(EPromptAnswer::Ok, QStringLiteral("2 bitmaps were written into %1").arg(shown));
+    const St_BitmapCommandOutcome outcome = GenerateBitmaps(*workspace, prompts, nullptr, ConfirmSettings(AllMembers()));
+    QCOMPARE(outcome.eStatus, EBitmapCommandStatus::Done);
+    const fs::path folder = fs::path(imageDir.path().toStdString()) / "Rebar-caf\xe9";
+    QCOMPARE(outcome.report.folder, folder);
+    QVERIFY(fs::is_regular_file(folder / "B1.bmp"));
+    QVERIFY(fs::is_regular_file(folder / "B2.bmp"));
+
+    // A second export asks about the files by the shown name.
+    prompts.Reset();
+    prompts.AnswerChooseFolder(imageDir.path())
+        .AnswerMessage(EPromptAnswer::Cancel, QDir::toNativeSeparators(shown + QStringLiteral("/B1.bmp")));
+    QCOMPARE(GenerateBitmaps(*workspace, prompts, nullptr, ConfirmSettings(AllMembers())).eStatus,
+             EBitmapCommandStatus::Cancelled);
+    QVERIFY(prompts.VerifyAllAnswered());
+    // Qt's own removal of the scratch folder cannot reach this name either.
+    fs::remove_all(folder);
+}
+
+void DialogsTest::bitmapsRefuseAFolderNameQtCouldNotDecode()
+{
+    QTemporaryDir dataDir;
+    QTemporaryDir imageDir;
+    auto workspace = MakeWorkspace();
+    OpenProject(*workspace, {Member("B1", "1")}, dataDir.filePath(QStringLiteral("A1.rbl")));
+    const QString undecodable = imageDir.filePath(QStringLiteral("caf\uFFFD"));
+    CScriptedPrompts prompts;
+    prompts.AnswerChooseFolder(undecodable)
+        .AnswerMessage(EPromptAnswer::Ok, QStringLiteral("%1 is not UTF-8").arg(QDir::toNativeSeparators(undecodable)));
+    const St_BitmapCommandOutcome outcome = GenerateBitmaps(*workspace, prompts, nullptr, ConfirmSettings(AllMembers()));
+    QCOMPARE(outcome.eStatus, EBitmapCommandStatus::Cancelled);
+    QVERIFY(outcome.report.written.empty());
+    QCOMPARE(FilesIn(imageDir.path()), QStringList());
+    QVERIFY(prompts.VerifyAllAnswered());
+}
 
 void DialogsTest::aboutBox()
 {

@@ -3,6 +3,7 @@
 #include "app/FileCommands.h"
 #include "app/FolderBar.h"
 #include "app/MainFrame.h"
+#include "app/PathConversion.h"
 #include "app/PrintCommands.h"
 #include "app/Workspace.h"
 #include "graph/RcWaveWindowWnd.h"
@@ -19,6 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QStandardPaths>
@@ -26,9 +30,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -90,6 +101,12 @@ private:
     void (*m_oldHandler)(int) = SIG_DFL;
     bool m_bSet = false;
 };
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 }  // namespace
 
@@ -237,6 +254,83 @@ private slots:
         QVERIFY(!program.workspace.bSaved);
         QVERIFY(program.prompts.MessageTexts().back().contains(QStringLiteral("failing.rbl")));
         QCOMPARE(program.Center().vecGJData.size(), std::size_t{9});
+        QVERIFY(program.prompts.VerifyAllAnswered());
+    }
+
+    // Names reached as bytes (command line, a dropped file) open and save under those very
+    // bytes, even where Qt can only show them with U+FFFD.
+    void namesThatAreNotUtf8AreOpenedAndSavedByTheirBytes()
+    {
+        namespace fs = std::filesystem;
+        const fs::path folder = PathFromQString(m_scratch.path()) / "latin1";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path file = folder / "caf\xe9.rbl";
+        fs::copy_file(PathFromQString(kDemo), file);
+        fs::copy_file(PathFromQString(kPrecast), folder / "caf\xe8.rbl");
+        const std::string before = ReadBytes(file);
+
+        for (const bool bDropped : {false, true}) {
+            St_Program program;
+            if (bDropped) {
+                QMimeData data;
+                data.setUrls({QUrl(QStringLiteral("file://") +
+                                   QString::fromLatin1(QByteArray::fromStdString(file.string()).toPercentEncoding("/")))});
+                QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&program.frame, &enter);
+                QVERIFY(enter.isAccepted());
+                QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&program.frame, &drop);
+            } else {
+                program.frame.FileCommands().OpenDataFiles(std::vector<fs::path>{file});
+            }
+            QVERIFY2(program.workspace.bProjectOpen, bDropped ? "dropped" : "named");
+            QCOMPARE(program.Center().strFilePath, file.string());
+            QCOMPARE(program.Center().vecGJData.size(), std::size_t{9});
+            QCOMPARE(program.frame.windowTitle(), QStringLiteral("caf\uFFFD.rbl[*] - Ferrolens"));
+
+            program.Change();
+            program.frame.FileCommands().SaveDataFile();
+            QVERIFY(program.workspace.bSaved);
+            QVERIFY(ReadBytes(file) != before);
+            // The other file whose name Qt shows the same way is untouched.
+            QCOMPARE(ReadBytes(folder / "caf\xe8.rbl"), ReadBytes(PathFromQString(kPrecast)));
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(folder))
+                names.push_back(entry.path().filename().string());
+            std::sort(names.begin(), names.end());
+            QCOMPARE(names, (std::vector<std::string>{"caf\xe8.rbl", "caf\xe9.rbl"}));
+            QVERIFY(program.prompts.VerifyAllAnswered());
+            fs::copy_file(PathFromQString(kDemo), file, fs::copy_options::overwrite_existing);
+        }
+        // Qt's own removal of the scratch folder cannot reach these names either.
+        fs::remove_all(folder);
+    }
+
+    // A name from a file dialog that Qt could not decode would lead to another file (two such
+    // names even to the same one): it is refused with the reason. UTF-8 names go through.
+    void dialogNamesQtCouldNotDecodeAreRefused()
+    {
+        St_Program program;
+        const QString undecodable = m_scratch.filePath(QStringLiteral("caf\uFFFD.rbl"));
+        program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("is not UTF-8"));
+        program.Open({undecodable});
+        QVERIFY(!program.workspace.bProjectOpen);
+        QVERIFY(program.prompts.MessageTexts().back().contains(QDir::toNativeSeparators(undecodable)));
+
+        program.Open({Copy(kDemo, QStringLiteral("dialog.rbl"))});
+        program.Change();
+        program.prompts.AnswerSaveFile(undecodable).AnswerMessage(EPromptAnswer::Ok, QStringLiteral("is not UTF-8"));
+        program.frame.FileCommands().SaveDataFileAs();
+        QVERIFY(!program.workspace.bSaved);
+        QVERIFY(!std::filesystem::exists(PathFromQString(undecodable)));
+
+        const QString accented = m_scratch.filePath(QStringLiteral("café.rbl"));
+        QFile::remove(accented);
+        program.prompts.AnswerSaveFile(accented);
+        program.frame.FileCommands().SaveDataFileAs();
+        QVERIFY(program.workspace.bSaved);
+        QVERIFY(std::filesystem::exists(PathFromQString(m_scratch.path()) / "caf\xc3\xa9.rbl"));
         QVERIFY(program.prompts.VerifyAllAnswered());
     }
 

@@ -14,6 +14,7 @@ std::string_view DescribeIoStatus(EIoStatus eStatus)
     case EIoStatus::InvalidMemberNumber: return "a member number the file format cannot hold";
     case EIoStatus::ValueOutOfRange: return "a value the file format cannot hold";
     case EIoStatus::CannotCreateFile: return "cannot create the file";
+    case EIoStatus::CannotCreateFolder: return "cannot create the folder";
     case EIoStatus::WriteFailed: return "writing the file failed";
     case EIoStatus::CannotReplaceFile: return "cannot replace the file";
     case EIoStatus::InvalidSettingValue: return "a setting value the settings file cannot hold";

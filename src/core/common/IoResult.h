@@ -18,6 +18,7 @@ enum class EIoStatus {
     InvalidMemberNumber,
     ValueOutOfRange,
     CannotCreateFile,
+    CannotCreateFolder,
     WriteFailed,
     CannotReplaceFile,
     InvalidSettingValue,

@@ -5,18 +5,38 @@
 #include "output/MemberBitmap.h"
 
 #include <algorithm>
-#include <cctype>
+#include <set>
 
 namespace ferrolens {
 namespace fs = std::filesystem;
+namespace {
+
+std::string FoldAsciiCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return text;
+}
+
+constexpr std::string_view kBitmapExtension = ".bmp";
+
+std::string BitmapBaseName(const St_GJData& member)
+{
+    std::string name = MemberDisplayName(member);
+    for (char& c : name)
+        if (c == '\0' || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; }))
+        name.assign(1, '_');
+    return name;
+}
+
+}  // namespace
 
 fs::path BitmapFolderFor(const fs::path& chosenFolder, const std::string& dataFilePath)
 {
     std::string base = fs::path(dataFilePath).filename().string();
-    std::string folded = base;
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (const auto cut = folded.find(".rbl"); cut != std::string::npos)
+    if (const auto cut = FoldAsciiCase(base).find(".rbl"); cut != std::string::npos)
         base.resize(cut);
     return chosenFolder / ("Rebar-" + base);
 }
@@ -43,13 +63,23 @@ std::vector<int> MembersForBitmaps(const CGJDataCenterRC& center)
 
 std::string BitmapFileName(const St_GJData& member)
 {
-    std::string name = MemberDisplayName(member);
-    for (char& c : name)
-        if (c == '\0' || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
-            c = '_';
-    if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; }))
-        name.assign(1, '_');
-    return name + ".bmp";
+    return BitmapBaseName(member) + std::string(kBitmapExtension);
+}
+
+std::vector<std::string> BitmapFileNames(const CGJDataCenterRC& center, const std::vector<int>& members)
+{
+    // Windows and the FAT file systems of memory sticks take "B1" and "b1" for one file.
+    std::set<std::string> taken;
+    std::vector<std::string> names;
+    names.reserve(members.size());
+    for (const int nMember : members) {
+        const std::string base = BitmapBaseName(center.vecGJData[static_cast<std::size_t>(nMember)]);
+        std::string name = base + std::string(kBitmapExtension);
+        for (int nCopy = 2; !taken.insert(FoldAsciiCase(name)).second; ++nCopy)
+            name = base + " (" + std::to_string(nCopy) + ")" + std::string(kBitmapExtension);
+        names.push_back(std::move(name));
+    }
+    return names;
 }
 
 St_BitmapExportReport ExportBitmaps(CGJDataCenterRC& center, const fs::path& chosenFolder,
@@ -60,17 +90,22 @@ St_BitmapExportReport ExportBitmaps(CGJDataCenterRC& center, const fs::path& cho
     const std::vector<int> members = MembersForBitmaps(center);
     if (members.empty())
         return report;
+    // The reason is the one of creating the folder; a later look at it would only say that
+    // it is not there.
+    std::error_code createError;
+    fs::create_directories(report.folder, createError);
     std::error_code ec;
-    fs::create_directories(report.folder, ec);
-    if (!fs::is_directory(report.folder, ec)) {
-        report.failures.push_back(St_IoResult::Failure(EIoStatus::CannotCreateFile, report.folder.string(),
-                                                       ec ? ec.message() : std::string("not a folder")));
+    if (createError || !fs::is_directory(report.folder, ec)) {
+        const std::error_code& reason = createError ? createError : ec;
+        report.failures.push_back(St_IoResult::Failure(EIoStatus::CannotCreateFolder, report.folder.string(),
+                                                       reason ? reason.message() : std::string("a file is in the way")));
         return report;
     }
+    const std::vector<std::string> names = BitmapFileNames(center, members);
     const int nTotal = static_cast<int>(members.size());
     for (int i = 0; i < nTotal; ++i) {
         const St_GJData& member = center.vecGJData[static_cast<std::size_t>(members[static_cast<std::size_t>(i)])];
-        const fs::path path = report.folder / PathFromUtf8(BitmapFileName(member));
+        const fs::path path = report.folder / PathFromUtf8(names[static_cast<std::size_t>(i)]);
         // Only a file is offered for replacement; a folder in the way fails below and is reported.
         if (fs::is_regular_file(path, ec) && callbacks.confirmReplace && !callbacks.confirmReplace(path)) {
             report.bCancelled = true;

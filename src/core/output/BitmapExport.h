@@ -24,6 +24,11 @@ std::vector<int> MembersForBitmaps(const CGJDataCenterRC& center);
 // NUL and \ / : * ? " < > | become "_", a name of dots only becomes "_".
 std::string BitmapFileName(const St_GJData& member);
 
+// The file names of one export, in the order of `members`: each BitmapFileName, and where
+// that is already taken by an earlier member of the list, "<name> (2).bmp", "(3)" and on.
+// Names that differ in ASCII case only count as taken.
+std::vector<std::string> BitmapFileNames(const CGJDataCenterRC& center, const std::vector<int>& members);
+
 struct St_BitmapExportCallbacks {
     // Asked before an existing file is replaced; false ends the whole export.
     std::function<bool(const std::filesystem::path&)> confirmReplace;
@@ -33,7 +38,7 @@ struct St_BitmapExportCallbacks {
 
 struct St_BitmapExportReport {
     std::filesystem::path folder;
-    std::vector<std::filesystem::path> written;
+    std::vector<std::filesystem::path> written;  // one distinct file per member written
     std::vector<St_IoResult> failures;  // files that could not be written; the export went on
     bool bCancelled = false;
 };

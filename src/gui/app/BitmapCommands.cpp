@@ -1,7 +1,7 @@
 #include "app/BitmapCommands.h"
 
+#include "app/PathConversion.h"
 #include "app/ProgressWindow.h"
-#include "common/Utf8Path.h"
 #include "render/QtRasterImage.h"
 
 #include <QDir>
@@ -10,9 +10,10 @@
 namespace ferrolens {
 namespace {
 
-QString FromPath(const std::filesystem::path& path)
+// A UTF-16 form of a path whose name is not UTF-8 would throw; this one shows U+FFFD instead.
+QString ShownPath(const std::filesystem::path& path)
 {
-    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+    return QDir::toNativeSeparators(QStringFromPath(path));
 }
 
 }  // namespace
@@ -52,19 +53,24 @@ St_BitmapCommandOutcome GenerateBitmaps(CWorkspace& workspace, CPrompts& prompts
         outcome.eStatus = EBitmapCommandStatus::Cancelled;
         return outcome;
     }
+    if (IsUndecodablePath(folder)) {
+        prompts.Message(UndecodablePathMessage(folder), kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
+        outcome.eStatus = EBitmapCommandStatus::Cancelled;
+        return outcome;
+    }
 
     CProgressWindow progress(QStringLiteral("Writing bitmaps..."), kBitmapProgressThreshold, parent);
 
     St_BitmapExportCallbacks callbacks;
     callbacks.confirmReplace = [&prompts](const std::filesystem::path& path) {
         const QString text =
-            QStringLiteral("The file %1 already exists. Do you want to replace it?").arg(FromPath(path));
+            QStringLiteral("The file %1 already exists. Do you want to replace it?").arg(ShownPath(path));
         return prompts.Message(text, kNoticeCaption, EPromptButtons::OkCancel, EPromptIcon::Question,
                                EPromptAnswer::Cancel) == EPromptAnswer::Ok;
     };
     callbacks.progress = progress.Callback();
 
-    outcome.report = ExportBitmaps(center, PathFromUtf8(folder.toStdString()),
+    outcome.report = ExportBitmaps(center, PathFromQString(folder),
                                    makeImage ? makeImage : QtRasterImageFactory(), callbacks);
     progress.Close();
     outcome.eStatus = outcome.report.bCancelled ? EBitmapCommandStatus::Cancelled : EBitmapCommandStatus::Done;
@@ -82,7 +88,7 @@ St_BitmapCommandOutcome GenerateBitmaps(CWorkspace& workspace, CPrompts& prompts
         prompts.Message(QStringLiteral("No member matches the chosen range and types: no bitmap was written."),
                         kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Information);
     } else if (nWritten > 0) {
-        const QString where = FromPath(outcome.report.folder);
+        const QString where = ShownPath(outcome.report.folder);
         const QString text = nWritten == 1 ? QStringLiteral("1 bitmap was written into %1").arg(where)
                                            : QStringLiteral("%1 bitmaps were written into %2").arg(nWritten).arg(where);
         if (prompts.Message(text, kNoticeCaption, EPromptButtons::OkOpenFolder, EPromptIcon::Information) ==

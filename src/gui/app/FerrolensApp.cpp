@@ -2,6 +2,7 @@
 
 #include "app/FileCommands.h"
 #include "app/MainFrame.h"
+#include "app/PathConversion.h"
 #include "app/Prompts.h"
 #include "app/Workspace.h"
 #include "common/TempFileCleanup.h"
@@ -21,6 +22,16 @@ CFerrolensApp::CFerrolensApp(int& argc, char** argv) : m_application(argc, argv)
     QApplication::setApplicationName(QStringLiteral("Ferrolens"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ferrolens"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("applications-science")));
+    // QApplication has taken its own options out of argv. QApplication::arguments() would
+    // hand the rest over as decoded text, which loses names that are not UTF-8.
+#ifdef _WIN32
+    const QStringList arguments = QApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        m_files.push_back(PathFromQString(arguments[i]));
+#else
+    for (int i = 1; i < argc; ++i)
+        m_files.emplace_back(argv[i]);
+#endif
 }
 
 int CFerrolensApp::Run()
@@ -49,10 +60,7 @@ int CFerrolensApp::Run()
                                        "for this session.\n%1")
                             .arg(settingsProblem),
                         kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
-    QStringList files = QApplication::arguments();
-    files.removeFirst();
-    if (!files.isEmpty())
-        frame.FileCommands().OpenDataFiles(files);
+    frame.FileCommands().OpenDataFiles(m_files);
     return QApplication::exec();
 }
 

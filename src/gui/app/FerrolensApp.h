@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include <filesystem>
+#include <vector>
+
 namespace ferrolens {
 
 // The application: settings file, workspace, prompts and the main window. Files named on
@@ -13,6 +16,7 @@ public:
 
 private:
     QApplication m_application;
+    std::vector<std::filesystem::path> m_files;  // named on the command line, as bytes
 };
 
 }  // namespace ferrolens

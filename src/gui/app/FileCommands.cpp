@@ -1,24 +1,11 @@
 #include "app/FileCommands.h"
 
-#include "common/Utf8Path.h"
+#include "app/PathConversion.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace ferrolens {
-namespace {
-
-std::filesystem::path ToPath(const QString& path)
-{
-    return PathFromUtf8(path.toUtf8().toStdString());
-}
-
-QString FromPath(const std::string& path)
-{
-    return QString::fromUtf8(path.c_str());
-}
-
-}  // namespace
 
 CFileCommands::CFileCommands(CWorkspace& workspace, CPrompts& prompts, QObject* parent)
     : QObject(parent), m_workspace(workspace), m_prompts(prompts)
@@ -33,17 +20,25 @@ bool CFileCommands::GuardProjectOpen()
     return false;
 }
 
-bool CFileCommands::WriteCurrentCenter(const QString& path)
+std::optional<std::filesystem::path> CFileCommands::DialogPath(const QString& path)
+{
+    if (!IsUndecodablePath(path))
+        return PathFromQString(path);
+    m_prompts.Message(UndecodablePathMessage(path), kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
+    return std::nullopt;
+}
+
+bool CFileCommands::WriteCurrentCenter(const std::filesystem::path& path)
 {
     return WriteCenter(*m_workspace.DataCenterList[static_cast<std::size_t>(m_workspace.nCurFile)], path);
 }
 
-bool CFileCommands::WriteCenter(CGJDataCenterRC& center, const QString& path)
+bool CFileCommands::WriteCenter(CGJDataCenterRC& center, const std::filesystem::path& path)
 {
-    const St_IoResult result = m_workspace.SaveDataCenter(center, ToPath(path));
+    const St_IoResult result = m_workspace.SaveDataCenter(center, path);
     if (!result.IsOk()) {
         // The data stay in memory and unsaved; the old file is untouched.
-        m_prompts.Message(QStringLiteral("The data could not be saved.\n%1").arg(FromPath(result.Message())),
+        m_prompts.Message(QStringLiteral("The data could not be saved.\n%1").arg(QString::fromStdString(result.Message())),
                           kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
         return false;
     }
@@ -52,6 +47,20 @@ bool CFileCommands::WriteCenter(CGJDataCenterRC& center, const QString& path)
 }
 
 void CFileCommands::OpenDataFiles(const QStringList& files)
+{
+    std::vector<std::filesystem::path> paths;
+    for (const QString& file : files)
+        paths.push_back(PathFromQString(file));
+    OpenFiles(paths);
+}
+
+void CFileCommands::OpenDataFiles(const std::vector<std::filesystem::path>& files)
+{
+    if (!files.empty())
+        OpenFiles(files);
+}
+
+void CFileCommands::OpenFiles(const std::vector<std::filesystem::path>& files)
 {
     const bool bValidFile =
         m_workspace.nCurFile >= 0 && m_workspace.nCurFile < static_cast<int>(m_workspace.DataCenterList.size());
@@ -66,40 +75,52 @@ void CFileCommands::OpenDataFiles(const QStringList& files)
             const QString path = m_prompts.SaveFile(QStringLiteral("Save"), kDataFileFilter,
                                                     m_workspace.strCurrentPath, true);
             // A save that fails keeps the open data: nothing is opened over them.
-            if (!path.isEmpty() && !WriteCurrentCenter(path))
-                return;
+            if (!path.isEmpty()) {
+                const std::optional<std::filesystem::path> target = DialogPath(path);
+                if (!target || !WriteCurrentCenter(*target))
+                    return;
+            }
         }
         if (answer == EPromptAnswer::No)
             m_workspace.bProjectOpen = false;
     }
 
-    const QStringList paths = files.isEmpty() ? m_prompts.OpenFiles(QStringLiteral("Open"), kDataFileFilter, true)
-                                              : files;
-    if (paths.isEmpty())
-        return;
+    QStringList problems;
+    std::vector<std::filesystem::path> paths = files;
+    if (paths.empty()) {
+        const QStringList chosen = m_prompts.OpenFiles(QStringLiteral("Open"), kDataFileFilter, true);
+        for (const QString& path : chosen) {
+            if (IsUndecodablePath(path))
+                problems << UndecodablePathMessage(path);
+            else
+                paths.push_back(PathFromQString(path));
+        }
+        if (chosen.isEmpty())
+            return;
+    }
     if (!m_workspace.DataCenterList.empty())
         m_workspace.DestroySharedDataCenter();
 
     QStringList opened;
-    QStringList problems;
-    for (const QString& path : paths) {
+    for (const std::filesystem::path& path : paths) {
         if (opened.size() == CWorkspace::kMaxFiles) {
             m_prompts.Message(QStringLiteral("No more than 6 files can be opened"), kNoticeCaption, EPromptButtons::Ok);
             break;
         }
-        const St_IoResult result = m_workspace.LoadDataFile(ToPath(path));
+        const St_IoResult result = m_workspace.LoadDataFile(path);
         if (result.IsFailure() || result.eStatus == EIoStatus::NotADataFile) {
-            problems << FromPath(result.Message());
+            problems << QString::fromStdString(result.Message());
             continue;
         }
         if (result.IsWarning())
-            problems << FromPath(result.Message());
+            problems << QString::fromStdString(result.Message());
         CGJDataCenterRC& center = m_workspace.GetSharedDataCenter();
-        center.strFilePath = ToPath(path).string();
+        // The bytes as given, so that Save writes to this very file.
+        center.strFilePath = path.string();
         center.nCurGJ = -1;
         center.nCurLine = -1;
         m_workspace.DataCenterList.push_back(&center);
-        opened << path;
+        opened << QStringFromPath(path);
     }
     if (!problems.isEmpty())
         m_prompts.Message(problems.join(QStringLiteral("\n")), kNoticeCaption, EPromptButtons::Ok,
@@ -113,7 +134,7 @@ void CFileCommands::OpenDataFiles(const QStringList& files)
     m_workspace.nCurFile = 0;
     if (selectDataFile)
         selectDataFile(0);
-    m_workspace.strCurrentPath = FromPath(m_workspace.DataCenterList.front()->strFilePath);
+    m_workspace.strCurrentPath = QStringFromPath(m_workspace.DataCenterList.front()->strFilePath);
     m_workspace.bProjectOpen = true;
     m_bMergeConfirmed = false;
     // Files just opened hold nothing to save: no question, and no rewrite of an instrument
@@ -132,8 +153,8 @@ void CFileCommands::SaveDataFile()
     const int nCurFile = m_workspace.nCurFile;
     if (nCurFile < 0 || nCurFile >= static_cast<int>(m_workspace.DataCenterList.size()) || m_workspace.bSaved)
         return;
-    const QString path = FromPath(m_workspace.DataCenterList[static_cast<std::size_t>(nCurFile)]->strFilePath);
-    if (ConfirmMergedSave(path))
+    const std::filesystem::path path = m_workspace.DataCenterList[static_cast<std::size_t>(nCurFile)]->strFilePath;
+    if (ConfirmMergedSave(QStringFromPath(path)))
         WriteCurrentCenter(path);
 }
 
@@ -162,8 +183,10 @@ void CFileCommands::SaveDataFileAs()
     // Offered also right after a save, so that a copy can be kept under another name.
     const QString path =
         m_prompts.SaveFile(QStringLiteral("Save as"), kDataFileFilter, m_workspace.strCurrentPath, true);
-    if (!path.isEmpty())
-        WriteCurrentCenter(path);
+    if (path.isEmpty())
+        return;
+    if (const std::optional<std::filesystem::path> target = DialogPath(path))
+        WriteCurrentCenter(*target);
 }
 
 bool CFileCommands::AskSaveOnClose()
@@ -171,9 +194,10 @@ bool CFileCommands::AskSaveOnClose()
     // Every open file shares the one center: one question, one file written.
     if (m_workspace.DataCenterList.empty() || m_workspace.bSaved)
         return true;
-    const QString path = FromPath(m_workspace.DataCenterList.front()->strFilePath);
+    const std::filesystem::path path = m_workspace.DataCenterList.front()->strFilePath;
+    const QString name = QStringFromPath(path);
     const EPromptAnswer answer =
-        m_prompts.Message(QStringLiteral("Save changes to %1 ?").arg(path), kNoticeCaption, EPromptButtons::YesNoCancel,
+        m_prompts.Message(QStringLiteral("Save changes to %1 ?").arg(name), kNoticeCaption, EPromptButtons::YesNoCancel,
                           EPromptIcon::Question, EPromptAnswer::Yes);
     if (answer == EPromptAnswer::Cancel)
         return false;
@@ -181,7 +205,7 @@ bool CFileCommands::AskSaveOnClose()
         return true;
     if (storeMemberFields)
         storeMemberFields();
-    return ConfirmMergedSave(path) && WriteCenter(*m_workspace.DataCenterList.front(), path);
+    return ConfirmMergedSave(name) && WriteCenter(*m_workspace.DataCenterList.front(), path);
 }
 
 }  // namespace ferrolens

@@ -3,6 +3,7 @@
 #include "app/BitmapCommands.h"
 #include "app/FerrolensView.h"
 #include "app/FolderBar.h"
+#include "app/PathConversion.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AddGouJian.h"
 #include "graph/RcWaveWindowWnd.h"
@@ -34,14 +35,14 @@ QIcon ThemedIcon(const char* themeName, QStyle::StandardPixmap fallback)
     return QIcon::fromTheme(QString::fromLatin1(themeName), QApplication::style()->standardIcon(fallback));
 }
 
-QStringList RblFilesOf(const QMimeData* data)
+std::vector<std::filesystem::path> RblFilesOf(const QMimeData* data)
 {
-    QStringList files;
+    std::vector<std::filesystem::path> files;
     if (!data || !data->hasUrls())
         return files;
     for (const QUrl& url : data->urls())
         if (url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".rbl"), Qt::CaseInsensitive))
-            files << url.toLocalFile();
+            files.push_back(PathFromLocalUrl(url));
     return files;
 }
 
@@ -358,14 +359,14 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!RblFilesOf(event->mimeData()).isEmpty())
+    if (!RblFilesOf(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
-    const QStringList files = RblFilesOf(event->mimeData());
-    if (files.isEmpty())
+    const std::vector<std::filesystem::path> files = RblFilesOf(event->mimeData());
+    if (files.empty())
         return;
     event->acceptProposedAction();
     m_fileCommands->OpenDataFiles(files);

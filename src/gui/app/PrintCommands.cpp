@@ -1,5 +1,6 @@
 #include "app/PrintCommands.h"
 
+#include "app/PathConversion.h"
 #include "app/ProgressWindow.h"
 #include "render/PrintDocument.h"
 
@@ -149,12 +150,16 @@ void CPrintCommands::ExportPdf()
                                       SuggestedPdfPath(m_workspace.strCurrentPath), true);
     if (path.isEmpty())
         return;
+    if (IsUndecodablePath(path)) {
+        m_prompts.Message(UndecodablePathMessage(path), kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
+        return;
+    }
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
 
     CProgressWindow progress(QStringLiteral("Writing the PDF file..."), kProgressThreshold, m_parent);
     St_PrintOutcome outcome;
-    const St_IoResult result = WritePrintPdf(std::filesystem::path(QFile::encodeName(path).toStdString()), *center,
+    const St_IoResult result = WritePrintPdf(PathFromQString(path), *center,
                                              progress.Callback(), &outcome);
     progress.Close();
     if (outcome.bCancelled) {

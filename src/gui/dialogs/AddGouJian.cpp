@@ -1,6 +1,6 @@
 #include "dialogs/AddGouJian.h"
 
-#include "common/Utf8Path.h"
+#include "app/PathConversion.h"
 #include "datafile/SerializeDataFile.h"
 
 #include <QDir>
@@ -75,8 +75,12 @@ void CAddGouJian::SelectFile()
             return;
         }
         const QString& path = paths[i];
+        if (IsUndecodablePath(path)) {
+            m_prompts.Message(UndecodablePathMessage(path), kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
+            continue;
+        }
         CGJDataCenterRC center(m_workspace.Settings());
-        const St_IoResult result = SerializeDataFile(PathFromUtf8(path.toStdString()), false, center);
+        const St_IoResult result = SerializeDataFile(PathFromQString(path), false, center);
         const QString reason = QString::fromStdString(result.Message());
         // A file that yields no members is refused; what was picked before stays.
         if (result.IsFailure() || result.eStatus == EIoStatus::NotADataFile) {
