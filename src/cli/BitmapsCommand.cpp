@@ -62,8 +62,10 @@ int RunBitmapExport(CGJDataCenterRC& center, const std::string& folder, std::opt
     const St_BitmapExportReport report = ExportBitmaps(center, folder, QtRasterImageFactory(), callbacks);
     for (const St_IoResult& failure : report.failures)
         std::cerr << "error: " << failure.Message() << "\n";
-    std::cout << report.written.size() << " bitmap" << (report.written.size() == 1 ? "" : "s") << " written to "
-              << report.folder.string() << "\n";
+    // Where nothing could be written, the errors say it all.
+    if (!report.written.empty() || report.failures.empty())
+        std::cout << report.written.size() << " bitmap" << (report.written.size() == 1 ? "" : "s") << " written to "
+                  << report.folder.string() << "\n";
     return report.failures.empty() ? kExitOk : kExitFailed;
 }
 

@@ -138,7 +138,7 @@ TEST_F(CliOutputTest, BitmapFolderThatCannotBeMadeSaysWhyWithItsPath)
                            std::make_error_code(std::errc::not_a_directory).message() + "\n"),
               std::string::npos)
         << run.err;
-    EXPECT_EQ(run.out.find("9 bitmaps"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out, "");
 }
 
 // --- stdout that cannot take the output -----------------------------------------------------
