@@ -97,7 +97,7 @@ void CheckGroupsRoundTrip(const St_Groups& groups)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CIniDocument document = CIniDocument::Parse(text);
+    CIniDocument document = CIniDocument::Parse(std::string(text));
 
     const St_Groups before = ReadGroups(CDocumentSettings(document));
     CheckTitleList(before.stPrintSet);

@@ -13,8 +13,6 @@ namespace ferrolens {
 
 inline constexpr std::string_view kSettingsFileName = "RCCONFIG.ini";
 
-using SettingEntries = std::vector<std::pair<std::string, std::string>>;
-
 // Where the settings are read from and written to, one key at a time.
 class CSettingsStore {
 public:
