@@ -620,6 +620,58 @@ TEST(Settings, ValueWithALineBreakIsRefused)
     EXPECT_EQ(test::ReadFileBytes(path), before);
 }
 
+// Counts the readings and writes of a store.
+class CCountingSettings final : public CSettingsStore {
+public:
+    std::shared_ptr<const CIniDocument> ReadDocument() const override
+    {
+        ++nReads;
+        return m_store.ReadDocument();
+    }
+    St_IoResult WriteSettings(std::string_view section, const SettingEntries& entries) override
+    {
+        ++nWrites;
+        return m_store.WriteSettings(section, entries);
+    }
+
+    mutable int nReads = 0;
+    int nWrites = 0;
+
+private:
+    CMemorySettings m_store;
+};
+
+TEST(Settings, ACenterReadsItsStoreOnceAndAGroupIsWrittenInOneGo)
+{
+    CCountingSettings store;
+    ASSERT_TRUE(WriteDefaultSettings(store).IsOk());
+    EXPECT_EQ(store.nWrites, 3);
+    EXPECT_EQ(store.nReads, 0);
+    const CGJDataCenterRC center(store);
+    EXPECT_EQ(store.nReads, 1);
+    EXPECT_EQ(center.stOptionInfo, DefaultOptionInfo());
+    EXPECT_EQ(center.stPrintSetInfo, DefaultPrintSetInfo());
+    EXPECT_EQ(center.stProjectInfo, DefaultProjectInfo());
+    EXPECT_EQ(ReadPrintSetInfo(store), DefaultPrintSetInfo());
+    EXPECT_EQ(store.nReads, 2);
+}
+
+TEST(Settings, WhatWasReadStaysAsItWasRead)
+{
+    CMemorySettings store;
+    ASSERT_TRUE(store.WriteSetting("Options", "strOtherUp", "-1").IsOk());
+    const std::shared_ptr<const CIniDocument> before = store.ReadDocument();
+    CMemorySettings copy = store;
+    ASSERT_TRUE(store.WriteSetting("Options", "strOtherUp", "-2").IsOk());
+    ASSERT_TRUE(copy.WriteSetting("Options", "strOtherDown", "9").IsOk());
+    EXPECT_EQ(before->GetValue("Options", "strOtherUp"), "-1");
+    EXPECT_EQ(before->GetValue("Options", "strOtherDown"), std::nullopt);
+    EXPECT_EQ(store.ReadSetting("Options", "strOtherUp"), "-2");
+    EXPECT_EQ(store.ReadSetting("Options", "strOtherDown"), "");
+    EXPECT_EQ(copy.ReadSetting("Options", "strOtherUp"), "-1");
+    EXPECT_EQ(copy.ReadSetting("Options", "strOtherDown"), "9");
+}
+
 TEST(Settings, DataCenterLoadsAllThreeGroupsFromItsStore)
 {
     CMemorySettings store;
