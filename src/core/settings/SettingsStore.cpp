@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "common/AtomicFile.h"
+#include "settings/SettingsFileText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,16 +25,17 @@ St_IoResult CheckEntries(const SettingEntries& entries)
     return {};
 }
 
-// The file's bytes; a missing file has none.
-St_IoResult ReadSettingsBytes(const std::filesystem::path& path, std::string& bytes)
+// The file's text; a missing file has none.
+St_IoResult ReadSettingsText(const std::filesystem::path& path, St_SettingsText& text)
 {
-    bytes.clear();
+    text = {};
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return {};
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return St_IoResult::Failure(EIoStatus::CannotOpen, path.string(), std::strerror(errno));
+    std::string bytes;
     if (const auto nSize = std::filesystem::file_size(path, ec); !ec) {
         bytes.resize(static_cast<std::size_t>(nSize));
         in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -42,10 +44,9 @@ St_IoResult ReadSettingsBytes(const std::filesystem::path& path, std::string& by
     // Whatever was added since the size was taken.
     if (!in.eof())
         bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        bytes.clear();
+    if (in.bad())
         return St_IoResult::Failure(EIoStatus::ReadFailed, path.string());
-    }
+    text = DecodeSettingsText(std::move(bytes));
     return {};
 }
 
@@ -84,11 +85,24 @@ bool CIniFileSettings::Exists() const
     return std::filesystem::is_regular_file(m_path, ec);
 }
 
+St_SettingsRead CIniFileSettings::ReadFile() const
+{
+    St_SettingsRead read;
+    St_SettingsText text;
+    read.stResult = ReadSettingsText(m_path, text);
+    if (!read.stResult.IsOk())
+        return read;
+    if (text.nBadOffset >= 0) {
+        read.stResult = St_IoResult::Failure(EIoStatus::SettingsNotText, m_path.string(), text.strBadReason);
+        read.stResult.nOffset = text.nBadOffset;
+    }
+    read.document = CIniDocument::Parse(std::move(text.strText));
+    return read;
+}
+
 std::shared_ptr<const CIniDocument> CIniFileSettings::ReadDocument() const
 {
-    std::string bytes;
-    ReadSettingsBytes(m_path, bytes);
-    return std::make_shared<const CIniDocument>(CIniDocument::Parse(std::move(bytes)));
+    return std::make_shared<const CIniDocument>(ReadFile().document);
 }
 
 St_IoResult CIniFileSettings::WriteSettings(std::string_view section, const SettingEntries& entries)
@@ -98,12 +112,13 @@ St_IoResult CIniFileSettings::WriteSettings(std::string_view section, const Sett
         return result;
     }
     // Start from what is on disk now; a file that cannot be read is not replaced.
-    std::string bytes;
-    if (auto result = ReadSettingsBytes(m_path, bytes); !result.IsOk())
+    St_SettingsText text;
+    if (auto result = ReadSettingsText(m_path, text); !result.IsOk())
         return result;
-    CIniDocument document = CIniDocument::Parse(std::move(bytes));
+    CIniDocument document = CIniDocument::Parse(std::move(text.strText));
     document.SetValues(section, entries);
-    return WriteFileAtomically(m_path, document.ToText());
+    text.strText = document.ToText();
+    return WriteFileAtomically(m_path, EncodeSettingsText(std::move(text)));
 }
 
 std::filesystem::path SettingsFilePathIn(const std::filesystem::path& folder)

@@ -45,15 +45,25 @@ private:
     std::shared_ptr<CIniDocument> m_document = std::make_shared<CIniDocument>();
 };
 
-// The settings file on disk. A missing or unreadable file reads as empty. Every reading
-// reads the file afresh; a write reads it once, changes its keys and replaces it once,
-// atomically.
+// A settings file read whole, with what may be wrong with it.
+struct St_SettingsRead {
+    CIniDocument document;
+    // Ok, or a warning naming the file: it could not be read, or part of it is not text, so
+    // some settings may read as empty or wrong.
+    St_IoResult stResult;
+};
+
+// The settings file on disk. A missing file reads as empty, and so does one that cannot be
+// read (ReadFile tells why). Every reading reads the file afresh; a write reads it once,
+// changes its keys and replaces it once, atomically, in the encoding and with the line ends
+// it had.
 class CIniFileSettings : public CSettingsStore {
 public:
     explicit CIniFileSettings(std::filesystem::path path);
     const std::filesystem::path& Path() const { return m_path; }
     bool Exists() const;
 
+    St_SettingsRead ReadFile() const;
     std::shared_ptr<const CIniDocument> ReadDocument() const override;
     St_IoResult WriteSettings(std::string_view section, const SettingEntries& entries) override;
 
