@@ -1,11 +1,13 @@
 // Writes the starting inputs of the fuzz targets: small data files of each detection type,
 // made by the writer from hand-built members, and settings files made by the settings code.
 //
-//   ferrolens_fuzz_seeds OUT_DIR   ->  OUT_DIR/datafile/*.rbl, OUT_DIR/settings/*.ini
+//   ferrolens_fuzz_seeds OUT_DIR   ->  OUT_DIR/datafile/*.rbl, OUT_DIR/settings/*.ini,
+//                                      OUT_DIR/settings-text/*.ini (other encodings and line ends)
 
 #include "datafile/DataFileWriter.h"
 #include "model/GJCodes.h"
 #include "model/GJDataCenterRC.h"
+#include "settings/SettingsFileText.h"
 #include "settings/SettingsIo.h"
 #include "settings/SettingsStore.h"
 
@@ -183,8 +185,10 @@ int main(int argc, char** argv)
     const std::filesystem::path root(argv[1]);
     const std::filesystem::path data = root / "datafile";
     const std::filesystem::path settings = root / "settings";
+    const std::filesystem::path settingsText = root / "settings-text";
     std::filesystem::create_directories(data);
     std::filesystem::create_directories(settings);
+    std::filesystem::create_directories(settingsText);
 
     bool bOk = WriteMembers(data / "empty.rbl", {});
     bOk = WriteMembers(data / "ordinary.rbl", {Ordinary()}) && bOk;
@@ -209,6 +213,29 @@ int main(int argc, char** argv)
     edited.WriteSetting("Options", "strSiteBUpDev", "-6 mm");
     edited.WriteSetting("Window", "nLeft", "120");
     bOk = WriteText(settings / "edited.ini", "; written by hand\r\n" + edited.Document().ToText()) && bOk;
+
+    // The defaults as other editors save them, and files that are not quite text.
+    const auto encoded = [](std::string body, ESettingsEncoding eEncoding) {
+        St_SettingsText file;
+        file.strText = "\xEF\xBB\xBF" + std::move(body);
+        file.eEncoding = eEncoding;
+        return EncodeSettingsText(file);
+    };
+    const std::string cr = ReplaceAll(text, "\r\n", "\r");
+    bOk = WriteText(settingsText / "defaults.ini", text) && bOk;
+    bOk = WriteText(settingsText / "defaults-cr.ini", cr) && bOk;
+    bOk = WriteText(settingsText / "defaults-utf8-bom.ini", "\xEF\xBB\xBF" + text) && bOk;
+    bOk = WriteText(settingsText / "defaults-utf16le.ini", encoded(text, ESettingsEncoding::Utf16LE)) && bOk;
+    bOk = WriteText(settingsText / "defaults-utf16be-cr.ini", encoded(cr, ESettingsEncoding::Utf16BE)) && bOk;
+    const std::string mixed = "[Options]\rstrSiteBUpDev=-2\r\nstrSiteBDownDev=3\n[ProjectInfo]\n\rstrProjectName=滨江大桥";
+    bOk = WriteText(settingsText / "mixed-line-ends.ini", mixed) && bOk;
+    bOk = WriteText(settingsText / "gbk.ini", "[ProjectInfo]\r\nstrProjectName=\xB4\xF3\xC7\xC5\r\n") && bOk;
+    std::string unpaired = encoded("[Options]\r\nstrSiteBUpDev=-2\r\n", ESettingsEncoding::Utf16LE);
+    unpaired.insert(unpaired.size() - 4, "\x00\xD8", 2);
+    bOk = WriteText(settingsText / "utf16le-unpaired-surrogate.ini", unpaired) && bOk;
+    bOk = WriteText(settingsText / "utf16le-odd-length.ini", unpaired + "x") && bOk;
+    const std::string noMark = encoded("[Options]\r\nstrSiteBUpDev=-2\r\n", ESettingsEncoding::Utf16LE);
+    bOk = WriteText(settingsText / "utf16le-without-mark.ini", noMark.substr(2)) && bOk;
 
     return bOk ? 0 : 1;
 }

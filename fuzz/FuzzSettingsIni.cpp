@@ -17,24 +17,6 @@ using namespace ferrolens;
 
 namespace {
 
-// Reads straight from a parsed document, as the file store does from its cached copy.
-class CDocumentSettings final : public CSettingsStore {
-public:
-    explicit CDocumentSettings(const CIniDocument& document) : m_document(document) {}
-
-    std::string ReadSetting(std::string_view section, std::string_view key) const override
-    {
-        return m_document.GetValue(section, key).value_or(std::string());
-    }
-    St_IoResult WriteSetting(std::string_view, std::string_view, std::string_view) override
-    {
-        return St_IoResult::Failure(EIoStatus::WriteFailed, {}, "read-only");
-    }
-
-private:
-    const CIniDocument& m_document;
-};
-
 struct St_Groups {
     St_OptionInfo stOptions;
     St_PrintSetInfo stPrintSet;
@@ -43,9 +25,9 @@ struct St_Groups {
     friend bool operator==(const St_Groups&, const St_Groups&) = default;
 };
 
-St_Groups ReadGroups(const CSettingsStore& store)
+St_Groups ReadGroups(const CIniDocument& document)
 {
-    return {ReadOptionInfo(store), ReadPrintSetInfo(store), ReadProjectInfo(store)};
+    return {ReadOptionInfo(document), ReadPrintSetInfo(document), ReadProjectInfo(document)};
 }
 
 // The keys the fuzzer may set, in spellings that differ in case from the file's, and
@@ -87,9 +69,9 @@ void CheckGroupsRoundTrip(const St_Groups& groups)
         FUZZ_CHECK(result.eStatus == EIoStatus::InvalidSettingValue, "a save fails only on a line break");
         return;
     }
-    FUZZ_CHECK(ReadGroups(store) == groups, "saved groups read back as they were");
+    FUZZ_CHECK(ReadGroups(store.Document()) == groups, "saved groups read back as they were");
     const CIniDocument reparsed = CIniDocument::Parse(store.Document().ToText());
-    FUZZ_CHECK(ReadGroups(CDocumentSettings(reparsed)) == groups, "saved groups survive the file text");
+    FUZZ_CHECK(ReadGroups(reparsed) == groups, "saved groups survive the file text");
 }
 
 }  // namespace
@@ -97,9 +79,9 @@ void CheckGroupsRoundTrip(const St_Groups& groups)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CIniDocument document = CIniDocument::Parse(text);
+    CIniDocument document = CIniDocument::Parse(std::string(text));
 
-    const St_Groups before = ReadGroups(CDocumentSettings(document));
+    const St_Groups before = ReadGroups(document);
     CheckTitleList(before.stPrintSet);
     CheckGroupsRoundTrip(before);
 
@@ -127,6 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(reparsed.GetValue(target.section, target.key) == value, "a set value reads back from the text");
     St_Groups expected = before;
     target.apply(expected, value);
-    FUZZ_CHECK(ReadGroups(CDocumentSettings(reparsed)) == expected, "setting one key leaves the others alone");
+    FUZZ_CHECK(ReadGroups(reparsed) == expected, "setting one key leaves the others alone");
     return 0;
 }

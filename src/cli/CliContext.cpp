@@ -9,18 +9,30 @@
 #include <iostream>
 
 namespace ferrolens::cli {
+namespace {
+
+// A command writes no settings: the file is read once and serves the whole run.
+std::unique_ptr<CSettingsStore> ReadSettingsFile(const CIniFileSettings& file, std::ostream& err)
+{
+    St_SettingsRead read = file.ReadFile();
+    if (!read.stResult.IsOk())
+        err << "warning: settings file " << read.stResult.Message() << "; settings may read as empty or wrong\n";
+    return std::make_unique<CMemorySettings>(std::move(read.document));
+}
+
+}  // namespace
 
 std::unique_ptr<CSettingsStore> OpenSettings(const std::optional<std::string>& path, std::ostream& err)
 {
     if (path) {
-        auto store = std::make_unique<CIniFileSettings>(*path);
-        if (!store->Exists())
+        const CIniFileSettings file(*path);
+        if (!file.Exists())
             err << "warning: settings file " << *path << " not found; every setting reads as empty\n";
-        return store;
+        return ReadSettingsFile(file, err);
     }
-    auto local = std::make_unique<CIniFileSettings>(SettingsFilePathIn(std::filesystem::current_path()));
-    if (local->Exists())
-        return local;
+    const CIniFileSettings local(SettingsFilePathIn(std::filesystem::current_path()));
+    if (local.Exists())
+        return ReadSettingsFile(local, err);
     auto defaults = std::make_unique<CMemorySettings>();
     WriteDefaultSettings(*defaults);
     return defaults;

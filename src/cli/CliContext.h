@@ -16,7 +16,8 @@ enum ExitCode { kExitOk = 0, kExitFailed = 1, kExitUsage = 2 };
 
 // The settings a command works with: the file named with --settings (a missing one reads
 // as empty, with a warning), else "RCCONFIG.ini" in the working directory when it exists,
-// else the built-in defaults. Nothing is written.
+// else the built-in defaults. Nothing is written. A settings file is read once, with a warning
+// when it cannot be read or is not text.
 std::unique_ptr<CSettingsStore> OpenSettings(const std::optional<std::string>& path, std::ostream& err);
 
 // Reads the files in order into one data center (as File Open does) and evaluates it.

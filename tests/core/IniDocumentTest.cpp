@@ -9,12 +9,12 @@
 namespace ferrolens {
 namespace {
 
-std::optional<std::string> Get(std::string_view text, std::string_view section, std::string_view key)
+std::optional<std::string> Get(const std::string& text, std::string_view section, std::string_view key)
 {
     return CIniDocument::Parse(text).GetValue(section, key);
 }
 
-std::string Set(std::string_view text, std::string_view section, std::string_view key, std::string_view value)
+std::string Set(const std::string& text, std::string_view section, std::string_view key, std::string_view value)
 {
     CIniDocument doc = CIniDocument::Parse(text);
     doc.SetValue(section, key, value);
@@ -111,6 +111,9 @@ TEST(IniDocument, UnchangedDocumentWritesBackByteForByte)
         "[S]\r\nk=v\r\n\r\n; comment\r\n",
         "\xEF\xBB\xBF[S]\nk=v\n",
         "[S]\nk=v",  // no line end after the last line
+        "[S]\rk=v\r\r; comment\r",
+        "[S]\r\nk=v\rj=w\nl=x",
+        "\r\n\r\n",
         "",
     };
     for (const std::string& text : texts) {
@@ -204,6 +207,74 @@ TEST(IniDocument, PaddedValuesAreWrittenQuoted)
 {
     EXPECT_EQ(Set("[S]\n", "S", "k", " x "), "[S]\nk=\" x \"\n");
     EXPECT_EQ(Set("[S]\n", "S", "k", "plain text"), "[S]\nk=plain text\n");
+}
+
+// Old Mac editors end lines with CR alone; a file may mix line ends when edited by several tools.
+TEST(IniDocument, LinesEndAtCrLfOrCrlf)
+{
+    const char* texts[] = {
+        "[Options]\rstrSiteBUpDev=-3\rstrSiteBDownDev=9\r[PrintSet]\rbAllGJ=true\r",
+        "[Options]\nstrSiteBUpDev=-3\nstrSiteBDownDev=9\n[PrintSet]\nbAllGJ=true\n",
+        "[Options]\r\nstrSiteBUpDev=-3\r\nstrSiteBDownDev=9\r\n[PrintSet]\r\nbAllGJ=true\r\n",
+        "[Options]\rstrSiteBUpDev=-3\r\nstrSiteBDownDev=9\n[PrintSet]\n\rbAllGJ=true",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Get(text, "Options", "strSiteBUpDev"), "-3");
+        EXPECT_EQ(Get(text, "Options", "strSiteBDownDev"), "9");
+        EXPECT_EQ(Get(text, "PrintSet", "bAllGJ"), "true");
+        EXPECT_EQ(Get(text, "Options", "bAllGJ"), std::nullopt);
+    }
+}
+
+TEST(IniDocument, EachLineKeepsItsLineEndAndNewLinesTakeTheFirstOne)
+{
+    // A rewritten line keeps its own line end.
+    EXPECT_EQ(Set("[A]\ra=1\r\nb=2\n", "A", "a", "5"), "[A]\ra=5\r\nb=2\n");
+    EXPECT_EQ(Set("[A]\ra=1\r\nb=2\n", "A", "b", "5"), "[A]\ra=1\r\nb=5\n");
+    // Added lines take the line end the file starts with.
+    EXPECT_EQ(Set("[A]\ra=1\r", "A", "b", "2"), "[A]\ra=1\rb=2\r");
+    EXPECT_EQ(Set("[A]\ra=1\r\nb=2\n", "A", "c", "3"), "[A]\ra=1\r\nb=2\nc=3\r");
+    EXPECT_EQ(Set("[A]\ra=1", "B", "b", "2"), "[A]\ra=1\r\r[B]\rb=2\r");
+    // A CR and the LF of an empty line beside it would read back as one CRLF.
+    EXPECT_EQ(Set("[A]\na=1\r", "B", "b", "2"), "[A]\na=1\r\r[B]\nb=2\n");
+    EXPECT_EQ(Set("[A]\ra=1\r\n\n", "A", "b", "2"), "[A]\ra=1\r\nb=2\n\n");
+}
+
+TEST(IniDocument, SeveralKeysReadAndWrittenTogetherAsOneByOne)
+{
+    const std::string text = "[A]\nx=1\nX=shadowed\n; y=comment\ny = \"2\"\n\n[B]\nz=3\n";
+    const CIniDocument doc = CIniDocument::Parse(text);
+    const std::vector<std::string_view> keys = {"y", "missing", "X", "z", "x"};
+    const auto values = doc.GetValues("a", keys);
+    ASSERT_EQ(values.size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(std::string(keys[i]));
+        EXPECT_EQ(values[i], doc.GetValue("A", keys[i]));
+    }
+    EXPECT_EQ(values[0], "2");
+    EXPECT_EQ(values[2], "1");
+    EXPECT_EQ(doc.GetValues("Missing", keys), std::vector<std::optional<std::string>>(keys.size()));
+
+    // Existing, missing and repeated keys, in a present and in a missing section.
+    const SettingEntries entryLists[] = {
+        {{"x", "7"}, {"new", "8"}, {"X", "9"}, {"other", " padded "}, {"NEW", "10"}},
+        {{"y", ""}, {"y", "again"}},
+    };
+    for (const SettingEntries& entries : entryLists) {
+        for (const char* section : {"A", "B", "C"}) {
+            SCOPED_TRACE(section);
+            CIniDocument together = CIniDocument::Parse(text);
+            together.SetValues(section, entries);
+            CIniDocument oneByOne = CIniDocument::Parse(text);
+            for (const auto& [key, value] : entries)
+                oneByOne.SetValue(section, key, value);
+            EXPECT_EQ(together.ToText(), oneByOne.ToText());
+        }
+    }
+    CIniDocument doc2 = CIniDocument::Parse(text);
+    doc2.SetValues("A", entryLists[0]);
+    EXPECT_EQ(doc2.ToText(), "[A]\nX=9\nX=shadowed\n; y=comment\ny = \"2\"\nNEW=10\nother=\" padded \"\n\n[B]\nz=3\n");
 }
 
 TEST(IniDocument, LineBreaksDoNotFitAValue)

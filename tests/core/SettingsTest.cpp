@@ -1,7 +1,9 @@
 #include "model/GJDataCenterRC.h"
+#include "settings/SettingsFileText.h"
 #include "settings/SettingsIo.h"
 #include "settings/SettingsStore.h"
 #include "support/ScratchFolder.h"
+#include "support/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +124,22 @@ St_ProjectInfo CustomProject()
     info.strLinkPhone = "'+86 21 5555 0100'";
     info.strTester = "";
     return info;
+}
+
+// The text with each CRLF replaced by another line end.
+template <class Text>
+Text WithLineEnds(const Text& crlfText, const Text& lineEnd)
+{
+    Text result;
+    for (std::size_t i = 0; i < crlfText.size(); ++i) {
+        if (crlfText[i] == '\r' && i + 1 < crlfText.size() && crlfText[i + 1] == '\n') {
+            result += lineEnd;
+            ++i;
+        } else {
+            result += crlfText[i];
+        }
+    }
+    return result;
 }
 
 // The key lines a store holds, in order, without the section layout around them.
@@ -619,6 +638,186 @@ TEST(Settings, ValueWithALineBreakIsRefused)
     EXPECT_EQ(test::ReadFileBytes(path), before);
     EXPECT_EQ(store.WriteSetting("ProjectInfo", "strTester", "a\rb").eStatus, EIoStatus::InvalidSettingValue);
     EXPECT_EQ(test::ReadFileBytes(path), before);
+}
+
+// Editors write the settings file in other line ends and encodings than the program does.
+struct St_FileForm {
+    const char* name;
+    std::string lineEnd;
+    ESettingsEncoding eEncoding;
+    bool bBom;  // UTF-8 with a byte order mark (UTF-16 always has one)
+};
+
+const St_FileForm kFileForms[] = {
+    {"UTF-8, CRLF", "\r\n", ESettingsEncoding::Bytes, false},
+    {"UTF-8, LF", "\n", ESettingsEncoding::Bytes, false},
+    {"UTF-8, CR", "\r", ESettingsEncoding::Bytes, false},
+    {"UTF-8 with BOM, CR", "\r", ESettingsEncoding::Bytes, true},
+    {"UTF-16LE, CRLF", "\r\n", ESettingsEncoding::Utf16LE, false},
+    {"UTF-16LE, CR", "\r", ESettingsEncoding::Utf16LE, false},
+    {"UTF-16BE, LF", "\n", ESettingsEncoding::Utf16BE, false},
+};
+
+// The kinds of line ends a text holds.
+std::set<std::string> LineEndsIn(std::string_view text)
+{
+    std::set<std::string> ends;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "\r\n")
+            ends.insert(std::string(text.substr(i++, 2)));
+        else if (text[i] == '\r' || text[i] == '\n')
+            ends.insert(std::string(1, text[i]));
+    }
+    return ends;
+}
+
+// The bytes of a CRLF text in one of the forms, made without the program's own encoder.
+std::string InForm(const St_FileForm& form, const std::string& utf8, const std::u16string& utf16)
+{
+    if (form.eEncoding == ESettingsEncoding::Bytes)
+        return (form.bBom ? "\xEF\xBB\xBF" : "") + WithLineEnds(utf8, form.lineEnd);
+    const std::u16string lineEnd(form.lineEnd.begin(), form.lineEnd.end());
+    return test::Utf16Bytes(u"\uFEFF" + WithLineEnds(utf16, lineEnd), form.eEncoding == ESettingsEncoding::Utf16BE);
+}
+
+TEST(Settings, FileInAnyLineEndOrEncodingReadsTheSame)
+{
+    const std::string utf8 =
+        "; allowed deviations\r\n[Options]\r\nstrSiteBUpDev=-2\r\nstrSiteBDownDev = 3\r\n"
+        "[PrintSet]\r\nbAllGJ=true\r\nnTopMargin=12\r\n[ProjectInfo]\r\nstrProjectName=滨江大桥 𝄞\r\n";
+    const std::u16string utf16 =
+        u"; allowed deviations\r\n[Options]\r\nstrSiteBUpDev=-2\r\nstrSiteBDownDev = 3\r\n"
+        u"[PrintSet]\r\nbAllGJ=true\r\nnTopMargin=12\r\n[ProjectInfo]\r\nstrProjectName=滨江大桥 𝄞\r\n";
+    test::CScratchFolder folder;
+    const fs::path path = folder / "RCCONFIG.ini";
+    for (const St_FileForm& form : kFileForms) {
+        SCOPED_TRACE(form.name);
+        test::WriteFileBytes(path, InForm(form, utf8, utf16));
+        const CIniFileSettings store(path);
+        EXPECT_TRUE(store.ReadFile().stResult.IsOk()) << store.ReadFile().stResult.Message();
+        const CGJDataCenterRC center(store);
+        EXPECT_EQ(center.stOptionInfo.strSiteBUpDev, "-2");
+        EXPECT_EQ(center.stOptionInfo.strSiteBDownDev, "3");
+        EXPECT_TRUE(center.stPrintSetInfo.bAllGJ);
+        EXPECT_EQ(center.stPrintSetInfo.nTopMargin, 12);
+        EXPECT_EQ(center.stProjectInfo.strProjectName, "滨江大桥 𝄞");
+    }
+}
+
+TEST(Settings, SavingKeepsTheEncodingAndLineEndsOfTheFile)
+{
+    const std::string utf8 = "; keep this note\r\n[ProjectInfo]\r\nstrProjectName=旧名\r\nmyOwnKey=楼板\r\n";
+    const std::u16string utf16 = u"; keep this note\r\n[ProjectInfo]\r\nstrProjectName=旧名\r\nmyOwnKey=楼板\r\n";
+    test::CScratchFolder folder;
+    const fs::path path = folder / "RCCONFIG.ini";
+    for (const St_FileForm& form : kFileForms) {
+        SCOPED_TRACE(form.name);
+        test::WriteFileBytes(path, InForm(form, utf8, utf16));
+        CIniFileSettings store(path);
+        ASSERT_TRUE(WriteProjectInfo(CustomProject(), store).IsOk());
+        ASSERT_TRUE(WriteOptionInfo(DefaultOptionInfo(), store).IsOk());
+
+        const St_SettingsText text = DecodeSettingsText(test::ReadFileBytes(path));
+        EXPECT_EQ(text.eEncoding, form.eEncoding);
+        EXPECT_EQ(text.nBadOffset, -1);
+        const bool bBom = form.bBom || form.eEncoding != ESettingsEncoding::Bytes;
+        EXPECT_EQ(text.strText.rfind("\xEF\xBB\xBF", 0) == 0, bBom);
+        // Every line, old or new, ends as the file's lines did.
+        EXPECT_EQ(LineEndsIn(text.strText), std::set<std::string>{form.lineEnd});
+        EXPECT_NE(text.strText.find("; keep this note" + form.lineEnd + "[ProjectInfo]" + form.lineEnd),
+                  std::string::npos);
+        EXPECT_NE(text.strText.find("myOwnKey=楼板" + form.lineEnd), std::string::npos);
+        EXPECT_EQ(ReadProjectInfo(store), CustomProject());
+        EXPECT_EQ(ReadOptionInfo(store), DefaultOptionInfo());
+    }
+}
+
+TEST(Settings, FileThatIsNotTextWarnsButKeepsWhatItHolds)
+{
+    test::CScratchFolder folder;
+    const fs::path path = folder / "RCCONFIG.ini";
+    // Written by a program that stored its texts in GBK.
+    const std::string gbk = "[Options]\r\nstrSiteBUpDev=-2\r\n; \xB0\xE5 note\r\n[ProjectInfo]\r\nstrTester=\xD5\xC5\r\n";
+    test::WriteFileBytes(path, gbk);
+    CIniFileSettings store(path);
+    const St_SettingsRead read = store.ReadFile();
+    EXPECT_EQ(read.stResult.eStatus, EIoStatus::SettingsNotText);
+    EXPECT_TRUE(read.stResult.IsWarning());
+    EXPECT_NE(read.stResult.Message().find(path.string()), std::string::npos) << read.stResult.Message();
+    EXPECT_NE(read.stResult.Message().find("at byte 31"), std::string::npos) << read.stResult.Message();
+    EXPECT_EQ(ReadOptionInfo(read.document).strSiteBUpDev, "-2");
+    // A save changes its keys and leaves the bytes it does not understand alone.
+    ASSERT_TRUE(WriteOptionInfo(DefaultOptionInfo(), store).IsOk());
+    const std::string saved = test::ReadFileBytes(path);
+    EXPECT_NE(saved.find("\r\n; \xB0\xE5 note\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("\r\n[ProjectInfo]\r\nstrTester=\xD5\xC5\r\n"), std::string::npos);
+    EXPECT_EQ(ReadOptionInfo(store), DefaultOptionInfo());
+
+    // UTF-16 saved without its byte order mark: a zero byte in every other place.
+    test::WriteFileBytes(path, test::Utf16Bytes(u"[Options]\r\nstrSiteBUpDev=-2\r\n", false));
+    const St_SettingsRead utf16 = store.ReadFile();
+    EXPECT_EQ(utf16.stResult.eStatus, EIoStatus::SettingsNotText);
+    EXPECT_EQ(utf16.stResult.nOffset, 1);
+
+    // Text files, an empty file and a missing one give no warning.
+    for (const std::string& text : {std::string("[Options]\nstrSiteBUpDev=-2\n"), std::string()}) {
+        test::WriteFileBytes(path, text);
+        EXPECT_TRUE(store.ReadFile().stResult.IsOk());
+    }
+    fs::remove(path);
+    EXPECT_TRUE(store.ReadFile().stResult.IsOk());
+}
+
+// Counts the readings and writes of a store.
+class CCountingSettings final : public CSettingsStore {
+public:
+    std::shared_ptr<const CIniDocument> ReadDocument() const override
+    {
+        ++nReads;
+        return m_store.ReadDocument();
+    }
+    St_IoResult WriteSettings(std::string_view section, const SettingEntries& entries) override
+    {
+        ++nWrites;
+        return m_store.WriteSettings(section, entries);
+    }
+
+    mutable int nReads = 0;
+    int nWrites = 0;
+
+private:
+    CMemorySettings m_store;
+};
+
+TEST(Settings, ACenterReadsItsStoreOnceAndAGroupIsWrittenInOneGo)
+{
+    CCountingSettings store;
+    ASSERT_TRUE(WriteDefaultSettings(store).IsOk());
+    EXPECT_EQ(store.nWrites, 3);
+    EXPECT_EQ(store.nReads, 0);
+    const CGJDataCenterRC center(store);
+    EXPECT_EQ(store.nReads, 1);
+    EXPECT_EQ(center.stOptionInfo, DefaultOptionInfo());
+    EXPECT_EQ(center.stPrintSetInfo, DefaultPrintSetInfo());
+    EXPECT_EQ(center.stProjectInfo, DefaultProjectInfo());
+    EXPECT_EQ(ReadPrintSetInfo(store), DefaultPrintSetInfo());
+    EXPECT_EQ(store.nReads, 2);
+}
+
+TEST(Settings, WhatWasReadStaysAsItWasRead)
+{
+    CMemorySettings store;
+    ASSERT_TRUE(store.WriteSetting("Options", "strOtherUp", "-1").IsOk());
+    const std::shared_ptr<const CIniDocument> before = store.ReadDocument();
+    CMemorySettings copy = store;
+    ASSERT_TRUE(store.WriteSetting("Options", "strOtherUp", "-2").IsOk());
+    ASSERT_TRUE(copy.WriteSetting("Options", "strOtherDown", "9").IsOk());
+    EXPECT_EQ(before->GetValue("Options", "strOtherUp"), "-1");
+    EXPECT_EQ(before->GetValue("Options", "strOtherDown"), std::nullopt);
+    EXPECT_EQ(store.ReadSetting("Options", "strOtherUp"), "-2");
+    EXPECT_EQ(store.ReadSetting("Options", "strOtherDown"), "");
+    EXPECT_EQ(copy.ReadSetting("Options", "strOtherUp"), "-1");
+    EXPECT_EQ(copy.ReadSetting("Options", "strOtherDown"), "9");
 }
 
 TEST(Settings, DataCenterLoadsAllThreeGroupsFromItsStore)

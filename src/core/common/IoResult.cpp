@@ -8,6 +8,7 @@ std::string_view DescribeIoStatus(EIoStatus eStatus)
     case EIoStatus::Ok: return "done";
     case EIoStatus::SizeNotWholeBlocks: return "the file is cut off; its last member is incomplete";
     case EIoStatus::NotADataFile: return "not a data file: it is shorter than the 4096-byte file header";
+    case EIoStatus::SettingsNotText: return "not UTF-8 or UTF-16 text";
     case EIoStatus::CannotOpen: return "cannot open the file";
     case EIoStatus::ReadFailed: return "reading the file failed";
     case EIoStatus::MemberTooLong: return "a member has more records than a block holds (1006)";
@@ -27,7 +28,8 @@ std::string_view DescribeIoStatus(EIoStatus eStatus)
 
 bool St_IoResult::IsWarning() const
 {
-    return eStatus == EIoStatus::SizeNotWholeBlocks || eStatus == EIoStatus::NotADataFile;
+    return eStatus == EIoStatus::SizeNotWholeBlocks || eStatus == EIoStatus::NotADataFile ||
+           eStatus == EIoStatus::SettingsNotText;
 }
 
 St_IoResult St_IoResult::Failure(EIoStatus eStatus, std::string strPath, std::string strDetail)

@@ -11,6 +11,8 @@ enum class EIoStatus {
     // reading a data file: the members that could be read are kept
     SizeNotWholeBlocks,   // warning: the last block is cut off
     NotADataFile,         // shorter than the file header: nothing read
+    // reading the settings file: what could be read is kept
+    SettingsNotText,      // part of the file is neither UTF-8 nor UTF-16 text
     // hard failures
     CannotOpen,
     ReadFailed,

@@ -7,9 +7,11 @@ namespace ferrolens {
 
 CGJDataCenterRC::CGJDataCenterRC(const CSettingsStore& settings) : vecWaveLevel(DefaultWaveLevels())
 {
-    LoadOptionSettings(*this, settings);
-    LoadPrintSettings(*this, settings);
-    LoadProjectSettings(*this, settings);
+    // One reading of the store serves the three groups: a settings file is read once per center.
+    const std::shared_ptr<const CIniDocument> document = settings.ReadDocument();
+    stOptionInfo = ReadOptionInfo(*document);
+    stPrintSetInfo = ReadPrintSetInfo(*document);
+    stProjectInfo = ReadProjectInfo(*document);
 }
 
 void LoadOptionSettings(CGJDataCenterRC& center, const CSettingsStore& settings)

@@ -16,7 +16,8 @@ class CSettingsStore;
 // apply to them.
 class CGJDataCenterRC {
 public:
-    // Loads the three settings groups from `settings`: Options, PrintSet, ProjectInfo.
+    // Loads the three settings groups from one reading of `settings`: Options, PrintSet,
+    // ProjectInfo.
     explicit CGJDataCenterRC(const CSettingsStore& settings);
     virtual ~CGJDataCenterRC() = default;
     CGJDataCenterRC(const CGJDataCenterRC&) = default;

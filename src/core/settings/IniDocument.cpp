@@ -21,12 +21,19 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-std::string Fold(std::string_view text)
+char FoldCase(char c)
 {
-    std::string folded(text);
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
-    return folded;
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldCase(a[i]) != FoldCase(b[i]))
+            return false;
+    return true;
 }
 
 std::string_view Unquote(std::string_view value)
@@ -46,94 +53,154 @@ std::string Quote(std::string_view value)
     return std::string(value);
 }
 
-std::string MapKey(std::string_view sectionFolded, std::string_view keyFolded)
+// The name of a section header line.
+std::optional<std::string_view> HeaderName(std::string_view line)
 {
-    std::string key(sectionFolded);
-    key += '\n';
-    key += keyFolded;
-    return key;
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() != '[')
+        return std::nullopt;
+    const auto close = trimmed.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return Trim(trimmed.substr(1, close - 1));
+}
+
+struct St_KeyLine {
+    std::string_view strKey;
+    std::string_view strValue;  // unquoted
+};
+
+// The key and value of a line inside a section; nothing for comments and other lines.
+std::optional<St_KeyLine> SplitKeyLine(std::string_view line)
+{
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#')
+        return std::nullopt;
+    const auto equals = trimmed.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view key = Trim(trimmed.substr(0, equals));
+    if (key.empty())
+        return std::nullopt;
+    return St_KeyLine{key, Unquote(Trim(trimmed.substr(equals + 1)))};
 }
 
 }  // namespace
 
-CIniDocument CIniDocument::Parse(std::string_view text)
+CIniDocument CIniDocument::Parse(std::string text)
 {
     CIniDocument doc;
-    if (text.substr(0, kBom.size()) == kBom) {
-        doc.m_bBom = true;
-        text.remove_prefix(kBom.size());
-    }
-    if (text.find("\r\n") == std::string_view::npos && text.find('\n') != std::string_view::npos)
-        doc.m_lineEnd = "\n";
-    doc.m_bFinalLineEnd = text.empty() || text.back() == '\n';
+    doc.m_strText = std::move(text);
+    const std::string_view all = doc.m_strText;
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        doc.m_lines.push_back(MakeLine(std::string(line)));
-        start = end + 1;
+    if (all.substr(0, kBom.size()) == kBom) {
+        doc.m_bBom = true;
+        start = kBom.size();
     }
-    doc.Reindex();
+    // Each of CR and LF is searched for with memchr and its next position kept, so a large
+    // file is scanned at memory speed whatever its line ends.
+    std::size_t nextCr = all.find('\r', start);
+    std::size_t nextLf = all.find('\n', start);
+    bool bFoundEnd = false;
+    while (start < all.size()) {
+        if (nextCr < start)
+            nextCr = all.find('\r', start);
+        if (nextLf < start)
+            nextLf = all.find('\n', start);
+        const std::size_t end = std::min(nextCr, nextLf);
+        St_Line line;
+        line.nOffset = start;
+        if (end == std::string_view::npos) {
+            line.nLength = all.size() - start;
+            start = all.size();
+        } else {
+            line.nLength = end - start;
+            if (all[end] == '\n') {
+                line.eEnd = ELineEnd::Lf;
+                start = end + 1;
+            } else if (end + 1 < all.size() && all[end + 1] == '\n') {
+                line.eEnd = ELineEnd::CrLf;
+                start = end + 2;
+            } else {
+                line.eEnd = ELineEnd::Cr;
+                start = end + 1;
+            }
+            // New lines take the line end the file starts with.
+            if (!bFoundEnd)
+                doc.m_eNewLineEnd = line.eEnd;
+            bFoundEnd = true;
+        }
+        if (HeaderName(doc.LineText(line)))
+            doc.m_vecHeaders.push_back(doc.m_vecLines.size());
+        doc.m_vecLines.push_back(line);
+    }
     return doc;
 }
 
-void CIniDocument::Reindex()
+std::string_view CIniDocument::LineText(const St_Line& line) const
 {
-    m_firstSection.clear();
-    m_nSections = 0;
-    m_keys.clear();
-    int nSection = -1;
-    const std::string* sectionFolded = nullptr;  // set while inside the first section of its name
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        Line& line = m_lines[i];
-        const std::string_view trimmed = Trim(line.text);
-        line.bHeader = false;
-        line.keyFolded.clear();
-        line.value.clear();
-        if (!trimmed.empty() && trimmed.front() == '[') {
-            const auto close = trimmed.find(']');
-            if (close != std::string_view::npos) {
-                nSection = m_nSections++;
-                const auto [it, bFirst] = m_firstSection.emplace(Fold(Trim(trimmed.substr(1, close - 1))), nSection);
-                sectionFolded = bFirst ? &it->first : nullptr;
-                line.bHeader = true;
-                line.nSection = nSection;
-                continue;
-            }
-        }
-        line.nSection = nSection;
-        if (nSection < 0 || trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#')
-            continue;
-        const auto equals = trimmed.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        const std::string_view key = Trim(trimmed.substr(0, equals));
-        if (key.empty())
-            continue;
-        line.keyFolded = Fold(key);
-        line.value = std::string(Unquote(Trim(trimmed.substr(equals + 1))));
-        // Profile lookups only see keys of the first section of a name.
-        if (sectionFolded)
-            m_keys.emplace(MapKey(*sectionFolded, line.keyFolded), i);
-    }
+    if (line.bSet)
+        return m_vecSetLines[line.nOffset];
+    return std::string_view(m_strText).substr(line.nOffset, line.nLength);
+}
+
+CIniDocument::St_Line CIniDocument::AddLine(std::string text)
+{
+    St_Line line;
+    line.nOffset = m_vecSetLines.size();
+    line.nLength = text.size();
+    line.bSet = true;
+    line.eEnd = m_eNewLineEnd;
+    m_vecSetLines.push_back(std::move(text));
+    return line;
 }
 
 int CIniDocument::FindSection(std::string_view section) const
 {
-    const auto it = m_firstSection.find(Fold(section));
-    return it == m_firstSection.end() ? -1 : it->second;
+    const std::string_view name = Trim(section);
+    for (std::size_t i = 0; i < m_vecHeaders.size(); ++i)
+        if (EqualsIgnoringCase(*HeaderName(LineText(m_vecLines[m_vecHeaders[i]])), name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::pair<std::size_t, std::size_t> CIniDocument::SectionLines(int nSection) const
+{
+    const auto n = static_cast<std::size_t>(nSection);
+    const std::size_t last = n + 1 < m_vecHeaders.size() ? m_vecHeaders[n + 1] : m_vecLines.size();
+    return {m_vecHeaders[n] + 1, last};
 }
 
 std::optional<std::string> CIniDocument::GetValue(std::string_view section, std::string_view key) const
 {
-    const auto it = m_keys.find(MapKey(Fold(Trim(section)), Fold(Trim(key))));
-    if (it == m_keys.end())
-        return std::nullopt;
-    return m_lines[it->second].value;
+    return GetValues(section, {key}).front();
+}
+
+std::vector<std::optional<std::string>> CIniDocument::GetValues(std::string_view section,
+                                                                const std::vector<std::string_view>& keys) const
+{
+    std::vector<std::optional<std::string>> values(keys.size());
+    const int nSection = FindSection(section);
+    if (nSection < 0)
+        return values;
+    std::vector<std::string_view> wanted;
+    wanted.reserve(keys.size());
+    for (const std::string_view key : keys)
+        wanted.push_back(Trim(key));
+    std::size_t nLeft = keys.size();
+    const auto [first, last] = SectionLines(nSection);
+    for (std::size_t i = first; i < last && nLeft > 0; ++i) {
+        const auto keyLine = SplitKeyLine(LineText(m_vecLines[i]));
+        if (!keyLine)
+            continue;
+        for (std::size_t k = 0; k < wanted.size(); ++k) {
+            if (!values[k] && EqualsIgnoringCase(keyLine->strKey, wanted[k])) {
+                values[k] = std::string(keyLine->strValue);
+                --nLeft;
+            }
+        }
+    }
+    return values;
 }
 
 bool CIniDocument::ValueFitsLine(std::string_view value)
@@ -143,39 +210,118 @@ bool CIniDocument::ValueFitsLine(std::string_view value)
 
 void CIniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::string text = std::string(Trim(key)) + "=" + Quote(value);
-    const auto it = m_keys.find(MapKey(Fold(Trim(section)), Fold(Trim(key))));
-    if (it != m_keys.end()) {
-        m_lines[it->second].text = text;
-    } else {
-        const int nSection = FindSection(Trim(section));
-        if (nSection < 0) {
-            if (!m_lines.empty() && !Trim(m_lines.back().text).empty())
-                m_lines.push_back(MakeLine(std::string()));
-            m_lines.push_back(MakeLine("[" + std::string(Trim(section)) + "]"));
-            m_lines.push_back(MakeLine(text));
+    SetValues(section, {{std::string(key), std::string(value)}});
+}
+
+void CIniDocument::SetValues(std::string_view section, const SettingEntries& entries)
+{
+    // One line per key: an entry whose key came earlier replaces that entry's line text.
+    std::vector<std::string_view> keys;
+    std::vector<std::string> texts;
+    for (const auto& [key, value] : entries) {
+        const std::string_view name = Trim(key);
+        std::string text = std::string(name) + "=" + Quote(value);
+        std::size_t k = 0;
+        while (k < keys.size() && !EqualsIgnoringCase(keys[k], name))
+            ++k;
+        if (k < keys.size()) {
+            texts[k] = std::move(text);
         } else {
-            // After the last non-blank line of the section, so blank separators stay below.
-            std::size_t insertAt = 0;
-            for (std::size_t i = 0; i < m_lines.size(); ++i)
-                if (m_lines[i].nSection == nSection && !Trim(m_lines[i].text).empty())
-                    insertAt = i + 1;
-            m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), MakeLine(text));
+            keys.push_back(name);
+            texts.push_back(std::move(text));
         }
-        m_bFinalLineEnd = true;
     }
-    Reindex();
+    if (keys.empty())
+        return;
+
+    const auto insertLines = [this](std::size_t at, std::vector<std::string> lines) {
+        if (at > 0 && m_vecLines[at - 1].eEnd == ELineEnd::None)
+            m_vecLines[at - 1].eEnd = m_eNewLineEnd;
+        std::vector<St_Line> added;
+        for (std::string& text : lines)
+            added.push_back(AddLine(std::move(text)));
+        m_vecLines.insert(m_vecLines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+        for (std::size_t& header : m_vecHeaders)
+            if (header >= at)
+                header += added.size();
+        // CR followed by an empty line that ends in LF would read back as one CRLF: a new line
+        // then takes the line end of its neighbour, one the file already has.
+        const std::size_t end = std::min(at + added.size() + 1, m_vecLines.size());
+        for (std::size_t i = at > 0 ? at - 1 : 0; i + 1 < end; ++i) {
+            St_Line& line = m_vecLines[i];
+            St_Line& next = m_vecLines[i + 1];
+            if (line.eEnd != ELineEnd::Cr || next.eEnd != ELineEnd::Lf || !LineText(next).empty())
+                continue;
+            if (i >= at)
+                line.eEnd = ELineEnd::Lf;
+            else
+                next.eEnd = ELineEnd::Cr;
+        }
+    };
+
+    const int nSection = FindSection(section);
+    if (nSection < 0) {
+        std::vector<std::string> lines;
+        if (!m_vecLines.empty() && !Trim(LineText(m_vecLines.back())).empty())
+            lines.emplace_back();
+        const std::size_t header = m_vecLines.size() + lines.size();
+        lines.push_back("[" + std::string(Trim(section)) + "]");
+        for (std::string& text : texts)
+            lines.push_back(std::move(text));
+        insertLines(m_vecLines.size(), std::move(lines));
+        m_vecHeaders.push_back(header);
+        return;
+    }
+
+    std::vector<std::size_t> found(keys.size(), m_vecLines.size());
+    const auto [first, last] = SectionLines(nSection);
+    // Missing keys go after the last non-blank line of the section, so blank separators stay below.
+    std::size_t insertAt = first;
+    for (std::size_t i = first; i < last; ++i) {
+        const std::string_view line = LineText(m_vecLines[i]);
+        if (!Trim(line).empty())
+            insertAt = i + 1;
+        const auto keyLine = SplitKeyLine(line);
+        if (!keyLine)
+            continue;
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (found[k] == m_vecLines.size() && EqualsIgnoringCase(keyLine->strKey, keys[k]))
+                found[k] = i;
+    }
+    std::vector<std::string> missing;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (found[k] == m_vecLines.size()) {
+            missing.push_back(std::move(texts[k]));
+            continue;
+        }
+        St_Line& line = m_vecLines[found[k]];
+        if (line.bSet) {
+            m_vecSetLines[line.nOffset] = std::move(texts[k]);
+            line.nLength = m_vecSetLines[line.nOffset].size();
+        } else {
+            const ELineEnd eEnd = line.eEnd;
+            line = AddLine(std::move(texts[k]));
+            line.eEnd = eEnd;
+        }
+    }
+    if (!missing.empty())
+        insertLines(insertAt, std::move(missing));
 }
 
 std::string CIniDocument::ToText() const
 {
     std::string text;
+    text.reserve(m_strText.size() + 64 * m_vecSetLines.size());
     if (m_bBom)
         text += kBom;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        text += m_lines[i].text;
-        if (i + 1 < m_lines.size() || m_bFinalLineEnd)
-            text += m_lineEnd;
+    for (const St_Line& line : m_vecLines) {
+        text += LineText(line);
+        switch (line.eEnd) {
+        case ELineEnd::None: break;
+        case ELineEnd::Cr: text += '\r'; break;
+        case ELineEnd::Lf: text += '\n'; break;
+        case ELineEnd::CrLf: text += "\r\n"; break;
+        }
     }
     return text;
 }

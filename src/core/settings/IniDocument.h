@@ -1,53 +1,63 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ferrolens {
 
+using SettingEntries = std::vector<std::pair<std::string, std::string>>;
+
 // The text of an INI file with profile semantics: sections and keys match without regard
 // to ASCII case, the first occurrence wins, blanks around keys and values do not count and
-// one pair of quotes around a value is removed. Setting a key rewrites only its own line
-// (or adds one), so comments, unknown keys and the order of the file survive.
+// one pair of quotes around a value is removed. Lines end at CR, LF or CRLF. Setting a key
+// rewrites only its own line (or adds one), so comments, unknown keys, the order of the file
+// and the line end of every line survive.
 class CIniDocument {
 public:
-    static CIniDocument Parse(std::string_view text);
+    static CIniDocument Parse(std::string text);
 
     std::optional<std::string> GetValue(std::string_view section, std::string_view key) const;
+    // Several keys of one section in one pass over it; each as GetValue gives it.
+    std::vector<std::optional<std::string>> GetValues(std::string_view section,
+                                                      const std::vector<std::string_view>& keys) const;
+
     // The value must not hold a line break (the caller checks; see ValueFitsLine).
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
+    // The same as setting the keys one by one, in one pass over the section.
+    void SetValues(std::string_view section, const SettingEntries& entries);
+
     std::string ToText() const;
 
     static bool ValueFitsLine(std::string_view value);
 
 private:
-    struct Line {
-        std::string text;
-        int nSection = -1;       // ordinal of the section header above the line, -1 before any
-        bool bHeader = false;
-        std::string keyFolded;   // lower-case key of a key line, empty otherwise
-        std::string value;       // unquoted value of a key line
+    enum class ELineEnd : std::uint8_t { None, Cr, Lf, CrLf };
+
+    // A line refers to the parsed text, or to a text set later: the file's text is stored once.
+    struct St_Line {
+        std::size_t nOffset = 0;  // in m_strText, or the index in m_vecSetLines
+        std::size_t nLength = 0;
+        bool bSet = false;
+        ELineEnd eEnd = ELineEnd::None;
     };
 
-    static Line MakeLine(std::string text)
-    {
-        Line line;
-        line.text = std::move(text);
-        return line;
-    }
-    void Reindex();
+    std::string_view LineText(const St_Line& line) const;
+    St_Line AddLine(std::string text);
+    // Index in m_vecHeaders of the first section of the name, -1 when there is none.
     int FindSection(std::string_view section) const;
+    // The lines of the section, after its header.
+    std::pair<std::size_t, std::size_t> SectionLines(int nSection) const;
 
-    std::vector<Line> m_lines;
-    std::unordered_map<std::string, int> m_firstSection;  // folded name -> first occurrence
-    int m_nSections = 0;
-    std::unordered_map<std::string, std::size_t> m_keys;  // "section\nkey" -> first line
-    std::string m_lineEnd = "\r\n";
+    std::string m_strText;
+    std::vector<std::string> m_vecSetLines;
+    std::vector<St_Line> m_vecLines;
+    std::vector<std::size_t> m_vecHeaders;  // line index of each section header, in order
+    ELineEnd m_eNewLineEnd = ELineEnd::CrLf;
     bool m_bBom = false;
-    bool m_bFinalLineEnd = true;
 };
 
 }  // namespace ferrolens

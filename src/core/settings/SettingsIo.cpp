@@ -115,12 +115,29 @@ const std::array<PrintKey, 41> kPrintKeys{{
     {"nTitleFontSize", &P::nTitleFontSize},
 }};
 
+// The texts of the keys of one section, in the order of the keys; a missing key reads as empty.
+template <class Key, std::size_t N>
+std::vector<std::string> ReadSection(const CIniDocument& document, std::string_view section,
+                                     const std::array<Key, N>& keys)
+{
+    std::vector<std::string_view> names;
+    names.reserve(N);
+    for (const auto& key : keys)
+        names.push_back(key.name);
+    std::vector<std::string> texts;
+    texts.reserve(N);
+    for (auto& value : document.GetValues(section, names))
+        texts.push_back(std::move(value).value_or(std::string()));
+    return texts;
+}
+
 template <class Group, std::size_t N>
-Group ReadTextGroup(const CSettingsStore& store, std::string_view section, const std::array<TextKey<Group>, N>& keys)
+Group ReadTextGroup(const CIniDocument& document, std::string_view section, const std::array<TextKey<Group>, N>& keys)
 {
     Group group;
-    for (const auto& key : keys)
-        group.*key.field = store.ReadSetting(section, key.name);
+    const std::vector<std::string> texts = ReadSection(document, section, keys);
+    for (std::size_t i = 0; i < N; ++i)
+        group.*keys[i].field = texts[i];
     return group;
 }
 
@@ -145,26 +162,42 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 St_OptionInfo ReadOptionInfo(const CSettingsStore& store)
 {
-    return ReadTextGroup(store, kOptionsSection, kOptionKeys);
-}
-
-St_ProjectInfo ReadProjectInfo(const CSettingsStore& store)
-{
-    return ReadTextGroup(store, kProjectInfoSection, kProjectKeys);
+    return ReadOptionInfo(*store.ReadDocument());
 }
 
 St_PrintSetInfo ReadPrintSetInfo(const CSettingsStore& store)
 {
+    return ReadPrintSetInfo(*store.ReadDocument());
+}
+
+St_ProjectInfo ReadProjectInfo(const CSettingsStore& store)
+{
+    return ReadProjectInfo(*store.ReadDocument());
+}
+
+St_OptionInfo ReadOptionInfo(const CIniDocument& document)
+{
+    return ReadTextGroup(document, kOptionsSection, kOptionKeys);
+}
+
+St_ProjectInfo ReadProjectInfo(const CIniDocument& document)
+{
+    return ReadTextGroup(document, kProjectInfoSection, kProjectKeys);
+}
+
+St_PrintSetInfo ReadPrintSetInfo(const CIniDocument& document)
+{
     St_PrintSetInfo info;
-    for (const auto& key : kPrintKeys) {
-        const std::string text = store.ReadSetting(kPrintSetSection, key.name);
+    const std::vector<std::string> texts = ReadSection(document, kPrintSetSection, kPrintKeys);
+    for (std::size_t i = 0; i < kPrintKeys.size(); ++i) {
+        const std::string& text = texts[i];
         std::visit(Overloaded{
                        [&](bool P::*field) { info.*field = text == "true"; },
                        [&](int P::*field) { info.*field = PlainToInt(text); },
                        [&](std::string P::*field) { info.*field = text; },
                        [&](std::vector<std::string> P::*field) { info.*field = ParseTitleList(text); },
                    },
-                   key.field);
+                   kPrintKeys[i].field);
     }
     return info;
 }

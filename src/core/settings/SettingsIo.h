@@ -17,9 +17,14 @@ inline constexpr std::string_view kProjectInfoSection = "ProjectInfo";
 
 // Each group reads all of its keys (a missing key gives an empty text, 0 or false) and
 // writes all of them in key order. Defaults are what the dialogs' "Default" buttons set.
+// A group read from a store reads the store once; to read several groups from one reading,
+// read them from the store's document.
 St_OptionInfo ReadOptionInfo(const CSettingsStore& store);
 St_PrintSetInfo ReadPrintSetInfo(const CSettingsStore& store);
 St_ProjectInfo ReadProjectInfo(const CSettingsStore& store);
+St_OptionInfo ReadOptionInfo(const CIniDocument& document);
+St_PrintSetInfo ReadPrintSetInfo(const CIniDocument& document);
+St_ProjectInfo ReadProjectInfo(const CIniDocument& document);
 
 St_IoResult WriteOptionInfo(const St_OptionInfo& info, CSettingsStore& store);
 St_IoResult WritePrintSetInfo(const St_PrintSetInfo& info, CSettingsStore& store);

@@ -4,62 +4,71 @@
 #include "settings/IniDocument.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace ferrolens {
 
 inline constexpr std::string_view kSettingsFileName = "RCCONFIG.ini";
 
-using SettingEntries = std::vector<std::pair<std::string, std::string>>;
-
-// Where the settings are read from and written to, one key at a time.
+// Where the settings are read from and written to.
 class CSettingsStore {
 public:
     virtual ~CSettingsStore() = default;
-    // The text of a key; empty when the key or the whole store is missing.
-    virtual std::string ReadSetting(std::string_view section, std::string_view key) const = 0;
-    virtual St_IoResult WriteSetting(std::string_view section, std::string_view key, std::string_view value) = 0;
-    // Several keys of one section, in order; the same as writing them one by one, but a
-    // file store replaces its file once.
-    virtual St_IoResult WriteSettings(std::string_view section, const SettingEntries& entries);
+    // Every key as the store holds it now, in one reading (a file store reads its file once):
+    // whoever needs many keys, as loading a group does, reads them from this.
+    virtual std::shared_ptr<const CIniDocument> ReadDocument() const = 0;
+    // The text of one key; empty when the key or the whole store is missing.
+    std::string ReadSetting(std::string_view section, std::string_view key) const;
+
+    St_IoResult WriteSetting(std::string_view section, std::string_view key, std::string_view value);
+    // Several keys of one section, in order: the same as writing them one by one, but all or
+    // none are written, and a file store reads and replaces its file once.
+    virtual St_IoResult WriteSettings(std::string_view section, const SettingEntries& entries) = 0;
 };
 
-// Settings held in memory only (tests, and the command line's built-in defaults).
+// Settings held in memory only: tests, the command line's built-in defaults, and a settings
+// file read once.
 class CMemorySettings : public CSettingsStore {
 public:
-    std::string ReadSetting(std::string_view section, std::string_view key) const override;
-    St_IoResult WriteSetting(std::string_view section, std::string_view key, std::string_view value) override;
-    const CIniDocument& Document() const { return m_document; }
+    CMemorySettings() = default;
+    explicit CMemorySettings(CIniDocument document);
+
+    std::shared_ptr<const CIniDocument> ReadDocument() const override { return m_document; }
+    St_IoResult WriteSettings(std::string_view section, const SettingEntries& entries) override;
+    const CIniDocument& Document() const { return *m_document; }
 
 private:
-    CIniDocument m_document;
+    // Shared with copies of the store and with readers; a write changes a copy of its own
+    // when the document is shared, so what others hold stays as they read it.
+    std::shared_ptr<CIniDocument> m_document = std::make_shared<CIniDocument>();
 };
 
-// The settings file on disk. A missing or unreadable file reads as empty; each write reads
-// the file afresh, changes the one key and replaces the file atomically.
+// A settings file read whole, with what may be wrong with it.
+struct St_SettingsRead {
+    CIniDocument document;
+    // Ok, or a warning naming the file: it could not be read, or part of it is not text, so
+    // some settings may read as empty or wrong.
+    St_IoResult stResult;
+};
+
+// The settings file on disk. A missing file reads as empty, and so does one that cannot be
+// read (ReadFile tells why). Every reading reads the file afresh; a write reads it once,
+// changes its keys and replaces it once, atomically, in the encoding and with the line ends
+// it had.
 class CIniFileSettings : public CSettingsStore {
 public:
     explicit CIniFileSettings(std::filesystem::path path);
     const std::filesystem::path& Path() const { return m_path; }
     bool Exists() const;
 
-    std::string ReadSetting(std::string_view section, std::string_view key) const override;
-    St_IoResult WriteSetting(std::string_view section, std::string_view key, std::string_view value) override;
+    St_SettingsRead ReadFile() const;
+    std::shared_ptr<const CIniDocument> ReadDocument() const override;
     St_IoResult WriteSettings(std::string_view section, const SettingEntries& entries) override;
 
 private:
-    const CIniDocument& Current() const;
-
     std::filesystem::path m_path;
-    // Parsed once per version of the file: loading a center reads some eighty keys. The
-    // version is the file's text, not its time stamp: a rewrite of the same size within one
-    // tick of the file system's clock would look unchanged.
-    mutable CIniDocument m_cache;
-    mutable std::string m_cacheText;
-    mutable bool m_bCached = false;
 };
 
 // "RCCONFIG.ini" in the given folder (the working directory for the program).

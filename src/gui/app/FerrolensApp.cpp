@@ -37,18 +37,26 @@ CFerrolensApp::CFerrolensApp(int& argc, char** argv) : m_application(argc, argv)
 int CFerrolensApp::Run()
 {
     // The settings file lives in the working directory; a first start writes the defaults.
-    // When it cannot be written, the defaults serve this session from memory.
+    // When it cannot be written, the defaults serve this session from memory. A file that cannot
+    // be read whole is still used, with a warning.
     const std::filesystem::path settingsPath = SettingsFilePathIn(std::filesystem::current_path());
     std::unique_ptr<CSettingsStore> settings = std::make_unique<CIniFileSettings>(settingsPath);
     QString settingsProblem;
     if (!static_cast<CIniFileSettings&>(*settings).Exists()) {
         const St_IoResult result = WriteDefaultSettingsFile(settingsPath);
         if (!result.IsOk()) {
-            settingsProblem = QString::fromStdString(result.Message());
+            settingsProblem = QStringLiteral("The settings file could not be written; the default settings are used "
+                                             "for this session.\n%1")
+                                  .arg(QString::fromStdString(result.Message()));
             auto defaults = std::make_unique<CMemorySettings>();
             WriteDefaultSettings(*defaults);
             settings = std::move(defaults);
         }
+    } else if (const St_IoResult result = static_cast<CIniFileSettings&>(*settings).ReadFile().stResult;
+               !result.IsOk()) {
+        settingsProblem = QStringLiteral("The settings file could not be read whole; settings may read as empty "
+                                         "or wrong.\n%1")
+                              .arg(QString::fromStdString(result.Message()));
     }
     CWorkspace workspace(std::move(settings));
     CQtPrompts prompts;
@@ -56,10 +64,8 @@ int CFerrolensApp::Run()
     prompts.SetParent(&frame);
     frame.show();
     if (!settingsProblem.isEmpty())
-        static_cast<CPrompts&>(prompts).Message(QStringLiteral("The settings file could not be written; the default settings are used "
-                                       "for this session.\n%1")
-                            .arg(settingsProblem),
-                        kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
+        static_cast<CPrompts&>(prompts).Message(settingsProblem, kNoticeCaption, EPromptButtons::Ok,
+                                                EPromptIcon::Warning);
     frame.FileCommands().OpenDataFiles(m_files);
     return QApplication::exec();
 }
