@@ -18,12 +18,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
+#include <QSplitterHandle>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -293,6 +296,31 @@ private slots:
         QVERIFY(again.frame.Action(QStringLiteral("actionFitThicknessAxis"))->isChecked());
         QVERIFY(again.frame.View().GraphWindow().FitThicknessAxis());
         QSettings().remove(QStringLiteral("fitThicknessAxis"));
+    }
+
+    void theSplittersAreRemembered()
+    {
+        QList<int> treeAndGrid;
+        {
+            St_Program program;
+            auto* splitter = program.frame.findChild<QSplitter*>(QStringLiteral("treeAndGridSplitter"));
+            QVERIFY(splitter);
+            // The user drags the border between tree and grid 60 pixels to the right.
+            const int nTreeBefore = splitter->sizes().front();
+            QSplitterHandle* handle = splitter->handle(1);
+            const QPoint centre = handle->rect().center();
+            QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, centre);
+            const QPointF to = centre + QPoint(60, 0);
+            QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(handle, &move);
+            QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, centre + QPoint(60, 0));
+            treeAndGrid = splitter->sizes();
+            QCOMPARE(treeAndGrid.front(), nTreeBefore + 60);
+        }
+        St_Program again;
+        QCOMPARE(again.frame.findChild<QSplitter*>(QStringLiteral("treeAndGridSplitter"))->sizes(), treeAndGrid);
+        QSettings().remove(QStringLiteral("panel"));
     }
 
     void aboutIsAMenuWithF1()
