@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -303,6 +304,17 @@ private slots:
             QVERIFY(program.prompts.VerifyAllAnswered());
             fs::copy_file(PathFromQString(kDemo), file, fs::copy_options::overwrite_existing);
         }
+
+        // The recent-files list opens it again by its bytes, not the other file shown alike.
+        St_Program again;
+        QAction* first = nullptr;
+        for (QMenu* menu : again.frame.findChildren<QMenu*>())
+            if (menu->title() == QStringLiteral("Recent &Files") && !menu->actions().isEmpty())
+                first = menu->actions().front();
+        QVERIFY(first);
+        first->trigger();
+        QCOMPARE(again.Center().strFilePath, file.string());
+        QCOMPARE(again.Center().vecGJData.size(), std::size_t{9});
         // Qt's own removal of the scratch folder cannot reach these names either.
         fs::remove_all(folder);
     }

@@ -101,9 +101,9 @@ void CFileCommands::OpenFiles(const std::vector<std::filesystem::path>& files)
     if (!m_workspace.DataCenterList.empty())
         m_workspace.DestroySharedDataCenter();
 
-    QStringList opened;
+    std::vector<std::filesystem::path> opened;
     for (const std::filesystem::path& path : paths) {
-        if (opened.size() == CWorkspace::kMaxFiles) {
+        if (opened.size() == std::size_t{CWorkspace::kMaxFiles}) {
             m_prompts.Message(QStringLiteral("No more than 6 files can be opened"), kNoticeCaption, EPromptButtons::Ok);
             break;
         }
@@ -120,12 +120,12 @@ void CFileCommands::OpenFiles(const std::vector<std::filesystem::path>& files)
         center.nCurGJ = -1;
         center.nCurLine = -1;
         m_workspace.DataCenterList.push_back(&center);
-        opened << QStringFromPath(path);
+        opened.push_back(path);
     }
     if (!problems.isEmpty())
         m_prompts.Message(problems.join(QStringLiteral("\n")), kNoticeCaption, EPromptButtons::Ok,
-                          opened.isEmpty() ? EPromptIcon::Critical : EPromptIcon::Warning);
-    if (opened.isEmpty()) {
+                          opened.empty() ? EPromptIcon::Critical : EPromptIcon::Warning);
+    if (opened.empty()) {
         m_workspace.bProjectOpen = false;
         if (selectDataFile)
             selectDataFile(-1);

@@ -33,7 +33,8 @@ public:
     bool AskSaveOnClose();
 
 signals:
-    void filesOpened(const QStringList& files);
+    // The files read, as the paths they were opened by.
+    void filesOpened(const std::vector<std::filesystem::path>& files);
 
 private:
     bool GuardProjectOpen();

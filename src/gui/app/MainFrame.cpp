@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -23,12 +24,43 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 namespace ferrolens {
 namespace {
 
 constexpr int kRecentFiles = 4;
 const QString kRecentKey = QStringLiteral("recentFiles");
 const QString kFitAxisKey = QStringLiteral("fitThicknessAxis");
+
+// The recent files are kept as the bytes of their paths, so that a name that is not UTF-8
+// opens again; entries kept as text by earlier versions are still read.
+std::vector<std::filesystem::path> RecentFiles()
+{
+    std::vector<std::filesystem::path> files;
+    for (const QVariant& entry : QSettings().value(kRecentKey).toList()) {
+        if (entry.typeId() == QMetaType::QByteArray)
+            files.emplace_back(entry.toByteArray().toStdString());
+        else
+            files.push_back(PathFromQString(entry.toString()));
+    }
+    return files;
+}
+
+void StoreRecentFiles(const std::vector<std::filesystem::path>& files)
+{
+    QVariantList entries;
+    for (const std::filesystem::path& file : files) {
+#ifdef _WIN32
+        entries << QStringFromPath(file);  // Windows names are UTF-16: text keeps them whole
+#else
+        entries << QByteArray::fromStdString(file.native());
+#endif
+    }
+    QSettings().setValue(kRecentKey, entries);
+}
 
 QIcon ThemedIcon(const char* themeName, QStyle::StandardPixmap fallback)
 {
@@ -82,7 +114,7 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     m_settingsCommands->selectDataFile = [this](int nFileIndex) { SelectDataFile(nFileIndex); };
     connect(m_printCommands, &CPrintCommands::statusMessage, this,
             [this](const QString& text) { statusBar()->showMessage(text, 8000); });
-    connect(m_fileCommands.get(), &CFileCommands::filesOpened, this, [this](const QStringList& files) {
+    connect(m_fileCommands.get(), &CFileCommands::filesOpened, this, [this](const std::vector<std::filesystem::path>& files) {
         AddRecentFiles(files);
         UpdateTitle();
     });
@@ -291,26 +323,32 @@ void CMainFrame::UpdateTitle()
 void CMainFrame::UpdateRecentFiles()
 {
     m_recentMenu->clear();
-    const QStringList files = QSettings().value(kRecentKey).toStringList();
-    for (int i = 0; i < files.size(); ++i) {
-        QAction* action = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(files[i]));
-        const QString file = files[i];
-        connect(action, &QAction::triggered, this, [this, file] { m_fileCommands->OpenDataFiles({file}); });
+    const std::vector<std::filesystem::path> files = RecentFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::filesystem::path file = files[i];
+        QAction* action =
+            m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(QStringFromPath(file))));
+        connect(action, &QAction::triggered, this,
+                [this, file] { m_fileCommands->OpenDataFiles(std::vector<std::filesystem::path>{file}); });
     }
-    m_recentMenu->setEnabled(!files.isEmpty());
+    m_recentMenu->setEnabled(!files.empty());
 }
 
-void CMainFrame::AddRecentFiles(const QStringList& opened)
+void CMainFrame::AddRecentFiles(const std::vector<std::filesystem::path>& opened)
 {
-    QStringList files = QSettings().value(kRecentKey).toStringList();
-    for (const QString& file : opened) {
-        const QString absolute = QFileInfo(file).absoluteFilePath();
-        files.removeAll(absolute);
-        files.prepend(absolute);
+    std::vector<std::filesystem::path> files = RecentFiles();
+    for (const std::filesystem::path& file : opened) {
+        std::error_code ec;
+        std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+        if (ec)
+            absolute = file;
+        absolute = absolute.lexically_normal();
+        files.erase(std::remove(files.begin(), files.end(), absolute), files.end());
+        files.insert(files.begin(), absolute);
     }
-    while (files.size() > kRecentFiles)
-        files.removeLast();
-    QSettings().setValue(kRecentKey, files);
+    if (files.size() > static_cast<std::size_t>(kRecentFiles))
+        files.resize(static_cast<std::size_t>(kRecentFiles));
+    StoreRecentFiles(files);
     UpdateRecentFiles();
 }
 

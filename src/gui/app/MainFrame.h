@@ -8,7 +8,9 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -53,7 +55,7 @@ private:
     void CreateToolBar();
     void UpdateTitle();
     void UpdateRecentFiles();
-    void AddRecentFiles(const QStringList& files);
+    void AddRecentFiles(const std::vector<std::filesystem::path>& files);
     void RestoreLayout();
     void SaveLayout();
 
