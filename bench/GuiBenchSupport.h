@@ -19,7 +19,7 @@ public:
     QStringList OpenFiles(const QString&, const QString&, bool) override { return {}; }
     QString SaveFile(const QString&, const QString&, const QString&, bool) override { return {}; }
     QString ChooseFolder(const QString&) override { return {}; }
-    void ShowFolder(const QString&) override {}
+    void ShowFolder(const std::filesystem::path&) override {}
 };
 
 // A settings store of its own with the program's defaults, for a workspace.

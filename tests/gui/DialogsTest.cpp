@@ -1,4 +1,5 @@
 #include "app/BitmapCommands.h"
+#include "app/PathConversion.h"
 #include "app/Prompts.h"
 #include "app/Workspace.h"
 #include "datafile/SerializeDataFile.h"
@@ -776,11 +777,15 @@ void DialogsTest::bitmapsOfADataFileNamedInLatin1()
     const QString shown = QDir::toNativeSeparators(imageDir.filePath(QStringLiteral("Rebar-caf\uFFFD")));
     CScriptedPrompts prompts;
     prompts.AnswerChooseFolder(imageDir.path())
-        .AnswerMessage(EPromptAnswer::Ok, QStringLiteral("2 bitmaps were written into %1").arg(shown));
+        .AnswerMessage(EPromptAnswer::OpenFolder, QStringLiteral("2 bitmaps were written into %1").arg(shown));
     const St_BitmapCommandOutcome outcome = GenerateBitmaps(*workspace, prompts, nullptr, ConfirmSettings(AllMembers()));
     QCOMPARE(outcome.eStatus, EBitmapCommandStatus::Done);
     const fs::path folder = fs::path(imageDir.path().toStdString()) / "Rebar-caf\xe9";
     QCOMPARE(outcome.report.folder, folder);
+    // The folder is shown by its bytes: its URL finds it, not a name Qt would show alike.
+    QCOMPARE(prompts.Asked().back().folder, folder);
+    QCOMPARE(PathFromLocalUrl(LocalUrlFromPath(folder)), folder);
+    QVERIFY(LocalUrlFromPath(folder).toEncoded().endsWith("Rebar-caf%E9"));
     QVERIFY(fs::is_regular_file(folder / "B1.bmp"));
     QVERIFY(fs::is_regular_file(folder / "B2.bmp"));
 

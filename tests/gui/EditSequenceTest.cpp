@@ -48,7 +48,7 @@ public:
     QStringList OpenFiles(const QString&, const QString&, bool) override { return std::exchange(filesToOpen, {}); }
     QString SaveFile(const QString&, const QString&, const QString&, bool) override { return {}; }
     QString ChooseFolder(const QString&) override { return {}; }
-    void ShowFolder(const QString&) override {}
+    void ShowFolder(const std::filesystem::path&) override {}
 };
 
 void Leave(QWidget* control)

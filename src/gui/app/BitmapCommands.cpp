@@ -93,7 +93,7 @@ St_BitmapCommandOutcome GenerateBitmaps(CWorkspace& workspace, CPrompts& prompts
                                            : QStringLiteral("%1 bitmaps were written into %2").arg(nWritten).arg(where);
         if (prompts.Message(text, kNoticeCaption, EPromptButtons::OkOpenFolder, EPromptIcon::Information) ==
             EPromptAnswer::OpenFolder)
-            prompts.ShowFolder(where);
+            prompts.ShowFolder(outcome.report.folder);
     }
     return outcome;
 }

@@ -46,4 +46,15 @@ std::filesystem::path PathFromLocalUrl(const QUrl& url)
 #endif
 }
 
+QUrl LocalUrlFromPath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QUrl::fromLocalFile(QStringFromPath(path));
+#else
+    const std::filesystem::path absolute = path.is_absolute() ? path : std::filesystem::absolute(path);
+    return QUrl::fromEncoded(QByteArrayLiteral("file://") +
+                             QByteArray::fromStdString(absolute.native()).toPercentEncoding("/"));
+#endif
+}
+
 }  // namespace ferrolens

@@ -26,5 +26,7 @@ QString UndecodablePathMessage(const QString& path);
 // The local file of a file URL, from its percent-encoded bytes, so that a dropped file whose
 // name is not UTF-8 opens too.
 std::filesystem::path PathFromLocalUrl(const QUrl& url);
+// The file URL of a path, percent-encoding its bytes, for the desktop to open.
+QUrl LocalUrlFromPath(const std::filesystem::path& path);
 
 }  // namespace ferrolens

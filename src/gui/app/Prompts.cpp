@@ -1,5 +1,7 @@
 #include "app/Prompts.h"
 
+#include "app/PathConversion.h"
+
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -83,9 +85,9 @@ QString CQtPrompts::ChooseFolder(const QString& caption)
     return QFileDialog::getExistingDirectory(m_parent, caption);
 }
 
-void CQtPrompts::ShowFolder(const QString& folder)
+void CQtPrompts::ShowFolder(const std::filesystem::path& folder)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    QDesktopServices::openUrl(LocalUrlFromPath(folder));
 }
 
 }  // namespace ferrolens

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
+
 class QWidget;
 
 namespace ferrolens {
@@ -29,7 +31,7 @@ public:
     // An existing folder; empty when cancelled.
     virtual QString ChooseFolder(const QString& caption) = 0;
     // Shows a folder in the desktop's file manager.
-    virtual void ShowFolder(const QString& folder) = 0;
+    virtual void ShowFolder(const std::filesystem::path& folder) = 0;
 };
 
 // The prompts of the running program, as Qt dialogs over `parent`.
@@ -43,7 +45,7 @@ public:
     QString SaveFile(const QString& caption, const QString& filter, const QString& suggested,
                      bool bConfirmOverwrite) override;
     QString ChooseFolder(const QString& caption) override;
-    void ShowFolder(const QString& folder) override;
+    void ShowFolder(const std::filesystem::path& folder) override;
 
 private:
     QWidget* m_parent;

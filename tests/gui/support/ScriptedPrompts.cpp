@@ -1,5 +1,7 @@
 #include "support/ScriptedPrompts.h"
 
+#include "app/PathConversion.h"
+
 #include <QTest>
 
 namespace ferrolens::test {
@@ -197,11 +199,12 @@ QString CScriptedPrompts::ChooseFolder(const QString& caption)
     return answer.value;
 }
 
-void CScriptedPrompts::ShowFolder(const QString& folder)
+void CScriptedPrompts::ShowFolder(const std::filesystem::path& folder)
 {
     St_PromptRecord record;
     record.eKind = EPromptKind::ShowFolder;
-    record.strText = folder;
+    record.strText = QStringFromPath(folder);
+    record.folder = folder;
     m_asked.push_back(record);
 }
 

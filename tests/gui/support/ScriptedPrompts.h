@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct St_PromptRecord {
     QString strFilter;          // file dialogs
     bool bSeveral = false;      // OpenFiles
     QString strSuggested;       // SaveFile
+    std::filesystem::path folder;  // ShowFolder
     bool bConfirmOverwrite = false;
     bool bScripted = true;      // false: no answer was queued for it
 };
@@ -54,8 +56,8 @@ public:
     QString SaveFile(const QString& caption, const QString& filter, const QString& suggested,
                      bool bConfirmOverwrite) override;
     QString ChooseFolder(const QString& caption) override;
-    // Recorded with the folder as its text; nothing is shown.
-    void ShowFolder(const QString& folder) override;
+    // Recorded with the folder as its text (and its path); nothing is shown.
+    void ShowFolder(const std::filesystem::path& folder) override;
 
     // Every prompt, in the order asked.
     const std::vector<St_PromptRecord>& Asked() const { return m_asked; }
