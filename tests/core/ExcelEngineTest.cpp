@@ -1,6 +1,6 @@
 #include "ExcelTemplateFixture.h"
 
-#include "reports/ExcelWorkbook.h"
+#include "reports/ExcelWorkbooks.h"
 #include "reports/OfficeError.h"
 #include "support/ScratchFolder.h"
 
