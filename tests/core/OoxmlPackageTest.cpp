@@ -63,6 +63,9 @@ TEST(OoxmlPackage, SaveKeepsEveryOtherPartByteForByte)
     auto actual = AllParts(reread);
     EXPECT_EQ(actual.at("xl/extra.bin"), std::string("a\0b", 3));
     EXPECT_NE(actual.at("xl/worksheets/sheet2.xml").find("<v>7</v>"), std::string::npos);
+    // A rewritten part keeps its declaration.
+    EXPECT_EQ(actual.at("xl/worksheets/sheet2.xml").rfind(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)", 0),
+              0u);
     actual.erase("xl/worksheets/sheet2.xml");
     actual.erase("xl/extra.bin");
     EXPECT_EQ(actual, expected);
@@ -82,8 +85,15 @@ TEST(OoxmlPackage, UnreadablePackagesAreFailuresThatNameTheFile)
         std::string bytes;
         const char* szReason;
     };
+    // A byte of the compressed styles changed: the zip opens, the part does not read back.
+    std::string corrupted = good;
+    const std::size_t nStyles = corrupted.find("xl/styles.xml");
+    ASSERT_NE(nStyles, std::string::npos);
+    corrupted[nStyles + 13 + 20] = static_cast<char>(corrupted[nStyles + 13 + 20] ^ 0x55);
+
     const St_Case cases[] = {
         {"empty", "", "not an Office Open XML package"},
+        {"part damaged", corrupted, "damaged part xl/styles.xml"},
         {"text file", "just some text, not a zip", "not an Office Open XML package"},
         {"cut in half", good.substr(0, good.size() / 2), "not an Office Open XML package"},
         {"zip without content types", noTypes, "[Content_Types].xml is missing"},

@@ -59,7 +59,7 @@ St_IoResult COoxmlPackage::OpenBytes(std::string bytes, std::string strName)
         zip_error_fini(&error);
         return result;
     }
-    std::unique_ptr<zip_t, St_ZipCloser> zip(zip_open_from_source(pSource, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    std::unique_ptr<zip_t, St_ZipCloser> zip(zip_open_from_source(pSource, ZIP_RDONLY, &error));
     if (!zip) {
         zip_source_free(pSource);
         St_IoResult result = St_IoResult::Failure(EIoStatus::ReadFailed, m_strName,
@@ -111,7 +111,8 @@ St_IoResult COoxmlPackage::ReadXml(std::string_view strPart, pugi::xml_document&
     if (it == m_mapParts.end())
         return St_IoResult::Failure(EIoStatus::ReadFailed, m_strName, "part " + std::string(strPart) + " is missing");
     const pugi::xml_parse_result parsed =
-        doc.load_buffer(it->second.data(), it->second.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        doc.load_buffer(it->second.data(), it->second.size(),
+                      pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single);
     if (!parsed) {
         St_IoResult result = St_IoResult::Failure(EIoStatus::ReadFailed, m_strName,
                                                   "part " + std::string(strPart) + " is not XML: " + parsed.description());
@@ -134,8 +135,9 @@ void COoxmlPackage::WritePart(std::string_view strPart, std::string bytes)
 
 void COoxmlPackage::WriteXml(std::string_view strPart, const pugi::xml_document& doc)
 {
+    // The part's own declaration (encoding, standalone) was read with it and is written back.
     std::ostringstream text;
-    doc.save(text, "", pugi::format_raw | pugi::format_save_file_text, pugi::encoding_utf8);
+    doc.save(text, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     WritePart(strPart, std::move(text).str());
 }
 
