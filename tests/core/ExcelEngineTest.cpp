@@ -1,6 +1,6 @@
 #include "ExcelTemplateFixture.h"
 
-#include "reports/ExcelWorkbooks.h"
+#include "reports/ExcelApplication.h"
 #include "reports/OfficeError.h"
 #include "support/ScratchFolder.h"
 
@@ -353,6 +353,22 @@ TEST(ExcelWorkbooks, AddRaisesTheReasonForAMissingOrDamagedTemplate)
         }
     }
     EXPECT_EQ(books.Count(), 1);
+}
+
+TEST(ExcelApplication, EndingTheCopyModeForgetsTheCopiedBlock)
+{
+    CScratchFolder folder;
+    test::WriteFileBytes(folder / "ExcelE.xlsx", ExcelTemplateBytes());
+    CExcelApplication application;
+    application.SetVisible(true);
+    CExcelWorksheet& sheet = application.Workbooks().Add(folder / "ExcelE.xlsx").Worksheets().Item(1);
+    sheet.Range("A1", "M30").Copy();
+    application.SetCutCopyMode(1);
+    sheet.Paste(sheet.Range("A31", "M60"));
+    application.SetCutCopyMode(0);
+    EXPECT_THROW(sheet.Paste(sheet.Range("A61", "M90")), COfficeError);
+    EXPECT_EQ(sheet.CellText({31, 1}), "Inspection");
+    EXPECT_EQ(sheet.CellText({61, 1}), "");
 }
 
 }  // namespace
