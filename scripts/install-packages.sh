@@ -6,7 +6,8 @@ set -euo pipefail
 # Qt for the drawing surfaces; metric-compatible fonts for "Arial"/"Times New Roman" and a
 # CJK font, so Chinese member names are drawn as glyphs and not as boxes.
 run_packages=(build-essential cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev
-              qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-wqy-microhei)
+              qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-wqy-microhei
+              libpugixml-dev libzip-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 
 case "${1:-}" in

@@ -1,0 +1,226 @@
+#include "reports/ExcelStyles.h"
+
+#include "reports/OoxmlPackage.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+#include <utility>
+
+namespace ferrolens {
+
+namespace {
+
+// Number formats every spreadsheet program knows by id; a workbook does not list them.
+constexpr std::array<std::pair<int, std::string_view>, 10> kBuiltinFormats{{
+    {0, "General"}, {1, "0"}, {2, "0.00"}, {3, "#,##0"}, {4, "#,##0.00"},
+    {9, "0%"}, {10, "0.00%"}, {11, "0.00E+00"}, {12, "# ?/?"}, {49, "@"},
+}};
+// Ids below this are reserved for built-in formats.
+constexpr int kFirstCustomFormatId = 164;
+
+std::string NodeText(pugi::xml_node node)
+{
+    std::ostringstream text;
+    node.print(text, "", pugi::format_raw);
+    return text.str();
+}
+
+// Appends a copy of the model to the list unless an equal entry exists; returns its index.
+int FindOrAppend(pugi::xml_node list, const char* szItem, pugi::xml_node model)
+{
+    const std::string strModel = NodeText(model);
+    int nIndex = 0;
+    for (pugi::xml_node item : list.children(szItem)) {
+        if (NodeText(item) == strModel)
+            return nIndex;
+        ++nIndex;
+    }
+    list.append_copy(model);
+    list.attribute("count") ? list.attribute("count").set_value(nIndex + 1)
+                            : list.append_attribute("count").set_value(nIndex + 1);
+    return nIndex;
+}
+
+pugi::xml_node Nth(pugi::xml_node list, const char* szItem, int nIndex)
+{
+    for (pugi::xml_node item : list.children(szItem)) {
+        if (nIndex-- == 0)
+            return item;
+    }
+    return {};
+}
+
+void SetAttribute(pugi::xml_node node, const char* szName, const char* szValue)
+{
+    pugi::xml_attribute attribute = node.attribute(szName);
+    if (!attribute)
+        attribute = node.append_attribute(szName);
+    attribute.set_value(szValue);
+}
+
+bool FlagOn(pugi::xml_node node)
+{
+    // <b/> is on; <b val="0"/> or <b val="false"/> is off.
+    if (!node)
+        return false;
+    const pugi::xml_attribute value = node.attribute("val");
+    return !value || value.as_bool();
+}
+
+// Switches <b/> or <i/> of a font, keeping the order the format prescribes: b, i, then the rest.
+void SetFontFlag(pugi::xml_node font, const char* szFlag, bool bOn)
+{
+    while (pugi::xml_node old = font.child(szFlag))
+        font.remove_child(old);
+    if (!bOn)
+        return;
+    if (std::string_view(szFlag) == "i" && font.child("b"))
+        font.insert_child_after(szFlag, font.child("b"));
+    else
+        font.prepend_child(szFlag);
+}
+
+}  // namespace
+
+St_IoResult CExcelStyles::Load(const COoxmlPackage& package, std::string strPart)
+{
+    m_strPart = std::move(strPart);
+    m_bChanged = false;
+    St_IoResult result = package.ReadXml(m_strPart, m_doc);
+    if (!result.IsOk())
+        return result;
+    pugi::xml_node sheet = m_doc.child("styleSheet");
+    if (!sheet.child("cellXfs").child("xf") || !sheet.child("fonts").child("font"))
+        return St_IoResult::Failure(EIoStatus::ReadFailed, package.Name(),
+                                    "part " + m_strPart + " has no cell formats or no fonts");
+    return {};
+}
+
+void CExcelStyles::Store(COoxmlPackage& package) const
+{
+    if (m_bChanged)
+        package.WriteXml(m_strPart, m_doc);
+}
+
+int CExcelStyles::FormatCount() const
+{
+    const auto formats = m_doc.child("styleSheet").child("cellXfs").children("xf");
+    return static_cast<int>(std::distance(formats.begin(), formats.end()));
+}
+
+pugi::xml_node CExcelStyles::CellFormat(int nFormat) const
+{
+    pugi::xml_node list = m_doc.child("styleSheet").child("cellXfs");
+    pugi::xml_node format = Nth(list, "xf", nFormat);
+    return format ? format : list.child("xf");  // an index beyond the list reads as the default
+}
+
+pugi::xml_node CExcelStyles::Font(int nFormat) const
+{
+    pugi::xml_node list = m_doc.child("styleSheet").child("fonts");
+    pugi::xml_node font = Nth(list, "font", CellFormat(nFormat).attribute("fontId").as_int());
+    return font ? font : list.child("font");
+}
+
+std::string CExcelStyles::NumberFormatCode(int nFormat) const
+{
+    const int nId = CellFormat(nFormat).attribute("numFmtId").as_int();
+    for (pugi::xml_node custom : m_doc.child("styleSheet").child("numFmts").children("numFmt")) {
+        if (custom.attribute("numFmtId").as_int() == nId)
+            return custom.attribute("formatCode").as_string();
+    }
+    for (const auto& [nBuiltin, strCode] : kBuiltinFormats) {
+        if (nBuiltin == nId)
+            return std::string(strCode);
+    }
+    return "General";
+}
+
+bool CExcelStyles::IsTextFormat(int nFormat) const { return NumberFormatCode(nFormat) == "@"; }
+bool CExcelStyles::IsBold(int nFormat) const { return FlagOn(Font(nFormat).child("b")); }
+bool CExcelStyles::IsItalic(int nFormat) const { return FlagOn(Font(nFormat).child("i")); }
+bool CExcelStyles::IsWrapText(int nFormat) const
+{
+    return CellFormat(nFormat).child("alignment").attribute("wrapText").as_bool();
+}
+
+int CExcelStyles::DeriveFormat(int nFormat, const std::function<void(pugi::xml_node)>& edit)
+{
+    pugi::xml_document scratch;
+    pugi::xml_node model = scratch.append_copy(CellFormat(nFormat));
+    edit(model);
+    const int nCount = FormatCount();
+    const int nIndex = FindOrAppend(m_doc.child("styleSheet").child("cellXfs"), "xf", model);
+    m_bChanged = m_bChanged || nIndex == nCount;
+    return nIndex;
+}
+
+int CExcelStyles::DeriveFont(int nFormat, const std::function<void(pugi::xml_node)>& edit)
+{
+    pugi::xml_document scratch;
+    pugi::xml_node model = scratch.append_copy(Font(nFormat));
+    edit(model);
+    const int nFontId = FindOrAppend(m_doc.child("styleSheet").child("fonts"), "font", model);
+    return DeriveFormat(nFormat, [nFontId](pugi::xml_node xf) {
+        SetAttribute(xf, "fontId", std::to_string(nFontId).c_str());
+        SetAttribute(xf, "applyFont", "1");
+    });
+}
+
+int CExcelStyles::WithBold(int nFormat, bool bBold)
+{
+    return DeriveFont(nFormat, [bBold](pugi::xml_node font) { SetFontFlag(font, "b", bBold); });
+}
+
+int CExcelStyles::WithItalic(int nFormat, bool bItalic)
+{
+    return DeriveFont(nFormat, [bItalic](pugi::xml_node font) { SetFontFlag(font, "i", bItalic); });
+}
+
+int CExcelStyles::WithWrapText(int nFormat, bool bWrap)
+{
+    return DeriveFormat(nFormat, [bWrap](pugi::xml_node xf) {
+        pugi::xml_node alignment = xf.child("alignment");
+        if (!alignment)
+            alignment = xf.prepend_child("alignment");  // alignment comes first among an xf's children
+        SetAttribute(alignment, "wrapText", bWrap ? "1" : "0");
+        SetAttribute(xf, "applyAlignment", "1");
+    });
+}
+
+int CExcelStyles::WithNumberFormat(int nFormat, std::string_view strCode)
+{
+    const int nId = NumberFormatId(strCode);
+    return DeriveFormat(nFormat, [nId](pugi::xml_node xf) {
+        SetAttribute(xf, "numFmtId", std::to_string(nId).c_str());
+        SetAttribute(xf, "applyNumberFormat", "1");
+    });
+}
+
+int CExcelStyles::NumberFormatId(std::string_view strCode)
+{
+    for (const auto& [nBuiltin, strBuiltin] : kBuiltinFormats) {
+        if (strBuiltin == strCode)
+            return nBuiltin;
+    }
+    pugi::xml_node sheet = m_doc.child("styleSheet");
+    pugi::xml_node list = sheet.child("numFmts");
+    int nNextId = kFirstCustomFormatId;
+    for (pugi::xml_node custom : list.children("numFmt")) {
+        if (custom.attribute("formatCode").as_string() == strCode)
+            return custom.attribute("numFmtId").as_int();
+        nNextId = std::max(nNextId, custom.attribute("numFmtId").as_int() + 1);
+    }
+    if (!list)
+        list = sheet.prepend_child("numFmts");  // the list of number formats opens the styles part
+    pugi::xml_node custom = list.append_child("numFmt");
+    custom.append_attribute("numFmtId").set_value(nNextId);
+    custom.append_attribute("formatCode").set_value(std::string(strCode).c_str());
+    const auto entries = list.children("numFmt");
+    SetAttribute(list, "count", std::to_string(std::distance(entries.begin(), entries.end())).c_str());
+    m_bChanged = true;
+    return nNextId;
+}
+
+}  // namespace ferrolens

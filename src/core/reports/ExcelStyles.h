@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/IoResult.h"
+
+#include <pugixml.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ferrolens {
+
+class COoxmlPackage;
+
+// The cell formats of a workbook (its styles part). A cell names its format by index; a
+// change of emphasis or number format gives the cell a format that differs from its old one
+// only in that respect, reusing an existing equal format so that the part does not grow with
+// every cell written.
+class CExcelStyles {
+public:
+    St_IoResult Load(const COoxmlPackage& package, std::string strPart);
+    void Store(COoxmlPackage& package) const;
+
+    int FormatCount() const;
+    // True when the cell format shows its value as text ("@").
+    bool IsTextFormat(int nFormat) const;
+    std::string NumberFormatCode(int nFormat) const;
+    bool IsBold(int nFormat) const;
+    bool IsItalic(int nFormat) const;
+    bool IsWrapText(int nFormat) const;
+
+    int WithBold(int nFormat, bool bBold);
+    int WithItalic(int nFormat, bool bItalic);
+    int WithWrapText(int nFormat, bool bWrap);
+    int WithNumberFormat(int nFormat, std::string_view strCode);
+
+private:
+    pugi::xml_node CellFormat(int nFormat) const;
+    pugi::xml_node Font(int nFormat) const;
+    int DeriveFormat(int nFormat, const std::function<void(pugi::xml_node)>& edit);
+    int DeriveFont(int nFormat, const std::function<void(pugi::xml_node)>& edit);
+    int NumberFormatId(std::string_view strCode);
+
+    std::string m_strPart;
+    pugi::xml_document m_doc;
+    bool m_bChanged = false;
+};
+
+}  // namespace ferrolens
