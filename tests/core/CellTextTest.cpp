@@ -95,8 +95,9 @@ TEST(CellReference, ParsesAndFormatsA1References)
         SCOPED_TRACE(c.szRef);
         const auto area = ParseAreaReference(c.szRef);
         ASSERT_EQ(area.has_value(), c.bValid);
-        if (c.bValid)
+        if (c.bValid) {
             EXPECT_EQ(*area, c.stArea);
+        }
     }
     EXPECT_EQ(ColumnLetters(1), "A");
     EXPECT_EQ(ColumnLetters(26), "Z");
