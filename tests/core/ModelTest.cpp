@@ -1,3 +1,4 @@
+#include "model/CodeTexts.h"
 #include "model/GJCodes.h"
 #include "model/GJData.h"
 #include "model/GJDataCenterRC.h"
@@ -193,5 +194,48 @@ TEST(DirectionResult, FloatsCompareByTheirBits)
     EXPECT_EQ(member, memberCopy);
 }
 
+TEST(CodeTexts, StrengthGradesInStepsOfFiveUpToC105)
+{
+    const std::pair<int, const char*> cases[] = {{35, "C35"}, {5, "C5"},   {105, "C105"}, {33, "C30"},
+                                                 {110, "C30"}, {0, "C30"}, {-5, "C30"}};
+    for (const auto& [nStrength, text] : cases) {
+        SCOPED_TRACE(nStrength);
+        EXPECT_EQ(StrengthText(nStrength), text);
+    }
+}
+
+TEST(CodeTexts, TextsAndCodesBothWays)
+{
+    EXPECT_EQ(GJTypeText(3), "cast-in-place wall");
+    EXPECT_EQ(GJTypeText(8), "others");
+    EXPECT_EQ(GJTypeText(9), "cast-in-place slab");
+    for (int nCode = 0; nCode < kGJTypeCount; ++nCode)
+        EXPECT_EQ(GJTypeCode(GJTypeText(nCode)), nCode);
+    EXPECT_EQ(GJTypeCode("Others"), 8);
+    EXPECT_EQ(GJTypeCode("Cast-in-place wall"), std::nullopt);
+    EXPECT_EQ(GJTypeCode("precast truss"), std::nullopt);
+    EXPECT_EQ(DetectTypeText(1), "profile");
+    EXPECT_EQ(DetectTypeText(7), "ordinary");
+    EXPECT_EQ(DetectTypeCode("profile "), 1);
+    EXPECT_EQ(DetectTypeCode("profile"), 1);
+    EXPECT_EQ(DetectTypeCode("Wave"), 3);
+    EXPECT_EQ(PathDeviceText(1), "used");
+    EXPECT_EQ(PathDeviceText(2), "unused");
+    EXPECT_EQ(PathDeviceCode("unused"), 0);
+    EXPECT_EQ(PathDeviceCode("Used"), std::nullopt);
+
+    St_GJData member;
+    member.nStrength = 45;
+    member.nGJType = GJ_PRE_BEAM;
+    member.nDetectType = DETECT_GRID;
+    member.nPathDevice = 1;
+    SetCodeTexts(member);
+    EXPECT_EQ(member.strStrength, "C45");
+    EXPECT_EQ(member.strGJType, "precast beam");
+    EXPECT_EQ(member.strDetectType, "Grid");
+    EXPECT_EQ(member.strPathDevice, "used");
+}
+
 }  // namespace
+
 }  // namespace ferrolens

@@ -1,6 +1,7 @@
 // The member fields of the control panel over the demo job, driven without a display.
 #include "app/Workspace.h"
 #include "evaluation/Evaluation.h"
+#include "model/CodeTexts.h"
 #include "panel/MemberFields.h"
 #include "settings/SettingsIo.h"
 #include "support/DefaultSettings.h"
@@ -131,41 +132,8 @@ private slots:
         QVERIFY(!f.Edit("nDesignThicknessY")->isEnabled());
     }
 
-    void codedFieldTexts_data()
-    {
-        QTest::addColumn<int>("nStrength");
-        QTest::addColumn<QString>("strText");
-        QTest::newRow("35") << 35 << "C35";
-        QTest::newRow("5") << 5 << "C5";
-        QTest::newRow("105 beyond the list") << 105 << "C105";
-        QTest::newRow("33 not a grade") << 33 << "C30";
-        QTest::newRow("110 too high") << 110 << "C30";
-        QTest::newRow("0") << 0 << "C30";
-        QTest::newRow("-5") << -5 << "C30";
-    }
-    void codedFieldTexts()
-    {
-        QFETCH(int, nStrength);
-        QFETCH(QString, strText);
-        QCOMPARE(StrengthText(nStrength), strText);
-    }
-
     void codeTablesBothWays()
     {
-        QCOMPARE(GJTypeText(3), QStringLiteral("cast-in-place wall"));
-        QCOMPARE(GJTypeText(8), QStringLiteral("others"));
-        QCOMPARE(GJTypeText(9), QStringLiteral("cast-in-place slab"));
-        QCOMPARE(GJTypeCode(QStringLiteral("Others")), std::optional<int>(8));
-        QCOMPARE(GJTypeCode(QStringLiteral("others")), std::optional<int>(8));
-        QCOMPARE(GJTypeCode(QStringLiteral("Cast-in-place wall")), std::nullopt);
-        QCOMPARE(GJTypeCode(QStringLiteral("precast truss")), std::nullopt);
-        QCOMPARE(DetectTypeText(1), QStringLiteral("profile"));
-        QCOMPARE(DetectTypeText(7), QStringLiteral("ordinary"));
-        QCOMPARE(DetectTypeCode(QStringLiteral("profile ")), std::optional<int>(1));
-        QCOMPARE(DetectTypeCode(QStringLiteral("profile")), std::optional<int>(1));
-        QCOMPARE(PathDeviceText(1), QStringLiteral("used"));
-        QCOMPARE(PathDeviceText(2), QStringLiteral("unused"));
-        QCOMPARE(PathDeviceCode(QStringLiteral("unused")), std::optional<int>(0));
         QCOMPARE(StrengthCode(QStringLiteral("C45")), 45);
         QCOMPARE(StrengthCode(QStringLiteral("grade")), 0);
 

@@ -3,6 +3,7 @@
 #include "app/EditCommands.h"
 #include "datafile/DataFileLayout.h"
 #include "evaluation/Evaluation.h"
+#include "model/CodeTexts.h"
 #include "model/GJCodes.h"
 #include "panel/ByteWidthValidator.h"
 #include "text/PlainInteger.h"
@@ -26,11 +27,6 @@
 
 namespace ferrolens {
 namespace {
-
-const QStringList kGJTypeNames = {
-    QStringLiteral("cast-in-place slab"), QStringLiteral("cast-in-place beam"), QStringLiteral("cast-in-place column"),
-    QStringLiteral("cast-in-place wall"), QStringLiteral("precast slab"),       QStringLiteral("precast beam"),
-    QStringLiteral("precast column"),     QStringLiteral("precast wall"),       QStringLiteral("others")};
 
 const QString kPrecastTruss = QStringLiteral("precast truss");
 
@@ -88,87 +84,11 @@ QString UpperCaseAscii(const QString& text)
 
 }  // namespace
 
-QString StrengthText(int nStrength)
-{
-    // The instrument offers grades up to C105, one more than the list shows.
-    if (nStrength >= 5 && nStrength <= 105 && nStrength % 5 == 0)
-        return QStringLiteral("C%1").arg(nStrength);
-    return QStringLiteral("C30");
-}
-
-QString GJTypeText(int nGJType)
-{
-    if (nGJType >= 0 && nGJType < kGJTypeNames.size())
-        return kGJTypeNames[nGJType];
-    return kGJTypeNames[0];
-}
-
-QString DetectTypeText(int nDetectType)
-{
-    switch (nDetectType) {
-    case DETECT_PROFILE: return QStringLiteral("profile");
-    case DETECT_GRID: return QStringLiteral("Grid");
-    case DETECT_WAVEFORM: return QStringLiteral("Wave");
-    default: return QStringLiteral("ordinary");
-    }
-}
-
-QString PathDeviceText(int nPathDevice)
-{
-    return nPathDevice == 1 ? QStringLiteral("used") : QStringLiteral("unused");
-}
-
-std::optional<int> GJTypeCode(const QString& text)
-{
-    const qsizetype index = kGJTypeNames.indexOf(text);
-    if (index >= 0)
-        return static_cast<int>(index);
-    if (text == QStringLiteral("Others"))
-        return GJ_OTHERS;
-    return std::nullopt;
-}
-
-std::optional<int> DetectTypeCode(const QString& text)
-{
-    if (text == QStringLiteral("ordinary"))
-        return DETECT_ORDINARY;
-    if (text == QStringLiteral("profile ") || text == QStringLiteral("profile"))
-        return DETECT_PROFILE;
-    if (text == QStringLiteral("Grid"))
-        return DETECT_GRID;
-    if (text == QStringLiteral("Wave"))
-        return DETECT_WAVEFORM;
-    return std::nullopt;
-}
-
-std::optional<int> PathDeviceCode(const QString& text)
-{
-    if (text == QStringLiteral("unused"))
-        return 0;
-    if (text == QStringLiteral("used"))
-        return 1;
-    return std::nullopt;
-}
-
 int StrengthCode(const QString& text)
 {
     QString digits = text;
     digits.remove(QLatin1Char('C'));
     return TypedInt16(digits);
-}
-
-void SetCodeTexts(St_GJData& member)
-{
-    member.strStrength = Stored(StrengthText(member.nStrength));
-    member.strGJType = Stored(GJTypeText(member.nGJType));
-    member.strDetectType = Stored(DetectTypeText(member.nDetectType));
-    member.strPathDevice = Stored(PathDeviceText(member.nPathDevice));
-}
-
-void SetCodeTexts(CGJDataCenterRC& center)
-{
-    for (St_GJData& member : center.vecGJData)
-        SetCodeTexts(member);
 }
 
 bool ParseDateText(const QString& text, TimeValues& values)
@@ -658,7 +578,7 @@ void CMemberFields::StoreGJType(St_GJData& member)
     const QString text = m_type->currentText();
     if (text == Shown(member.strGJType))
         return;
-    const std::optional<int> code = GJTypeCode(text);
+    const std::optional<int> code = GJTypeCode(text.toStdString());
     if (!code) {
         // A type without a code in the data file (or a text no type has) would be lost on
         // saving: the member keeps its type.
@@ -687,7 +607,7 @@ void CMemberFields::StoreDetectType(St_GJData& member)
     const QString text = m_detectType->currentText();
     if (text == Shown(member.strDetectType))
         return;
-    const std::optional<int> code = DetectTypeCode(text);
+    const std::optional<int> code = DetectTypeCode(text.toStdString());
     if (!code) {
         SetComboText(m_detectType, Shown(member.strDetectType));
         return;
@@ -701,7 +621,7 @@ void CMemberFields::StorePathDevice(St_GJData& member)
     const QString text = m_pathDevice->currentText();
     if (text == Shown(member.strPathDevice))
         return;
-    const std::optional<int> code = PathDeviceCode(text);
+    const std::optional<int> code = PathDeviceCode(text.toStdString());
     if (!code) {
         const QString stored = Shown(member.strPathDevice);
         SetComboText(m_pathDevice, stored);

@@ -18,21 +18,8 @@ class QPushButton;
 
 namespace ferrolens {
 
-// Texts shown for the coded fields of a member.
-QString StrengthText(int nStrength);
-QString GJTypeText(int nGJType);
-QString DetectTypeText(int nDetectType);
-QString PathDeviceText(int nPathDevice);
-// Codes of texts typed or chosen; empty for a text that has no code.
-std::optional<int> GJTypeCode(const QString& text);
-std::optional<int> DetectTypeCode(const QString& text);
-std::optional<int> PathDeviceCode(const QString& text);
+// The code of a typed design strength: the text without its "C" characters, as a number.
 int StrengthCode(const QString& text);
-
-// Sets the four display texts of the coded fields from their codes (every member, when a
-// data center is shown).
-void SetCodeTexts(St_GJData& member);
-void SetCodeTexts(CGJDataCenterRC& center);
 
 // A date text "YY-MM-DD hh:mm:ss": its six values into the first six entries, the last two 0.
 // Returns false (and leaves `values` alone) for any other text.

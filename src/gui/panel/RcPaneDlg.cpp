@@ -2,6 +2,7 @@
 
 #include "app/EditCommands.h"
 #include "evaluation/Evaluation.h"
+#include "model/CodeTexts.h"
 #include "panel/DataGrid.h"
 #include "panel/MemberFields.h"
 #include "text/TextCodec.h"
