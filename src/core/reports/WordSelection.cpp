@@ -1,0 +1,310 @@
+#include "reports/WordSelection.h"
+
+#include "reports/OfficeError.h"
+#include "reports/WordDocument.h"
+#include "reports/WordParagraphText.h"
+
+#include <algorithm>
+#include <string>
+
+namespace ferrolens {
+
+namespace {
+
+const char* MoveName(int nDirection)
+{
+    static const char* const kNames[] = {"Selection.MoveLeft", "Selection.MoveRight", "Selection.MoveUp",
+                                         "Selection.MoveDown"};
+    return kNames[nDirection];
+}
+
+// The column of a place in its row: the cell's position, or the cell count at the row end.
+int ColumnOf(const St_WordStop& stop)
+{
+    int nColumn = 0;
+    for (pugi::xml_node cell : stop.nodeRow.children("w:tc")) {
+        if (cell == stop.nodeCell)
+            return nColumn;
+        ++nColumn;
+    }
+    return nColumn;
+}
+
+pugi::xml_node CellAt(pugi::xml_node row, int nColumn)
+{
+    for (pugi::xml_node cell : row.children("w:tc")) {
+        if (nColumn-- == 0)
+            return cell;
+    }
+    return {};
+}
+
+}  // namespace
+
+CWordSelection::CWordSelection(CWordDocument& document) : m_document(document)
+{
+    SetPosition(0, 0);
+}
+
+const CWordStory& CWordSelection::Story() const
+{
+    return m_document.Story();
+}
+
+int CWordSelection::IndexOf(const St_Point& point) const
+{
+    const int nIndex = std::string_view(point.nodePlace.name()) == "w:tr" ? Story().IndexOfRowEnd(point.nodePlace)
+                                                                          : Story().IndexOfParagraph(point.nodePlace);
+    // A place that edits took out of the text leaves the cursor at the start.
+    return std::max(nIndex, 0);
+}
+
+CWordSelection::St_Point CWordSelection::PointAt(int nStop, int nOffset) const
+{
+    const St_WordStop& stop = Story().Stop(nStop);
+    return {stop.IsRowEnd() ? stop.nodeRow : stop.nodeParagraph, std::clamp(nOffset, 0, stop.nLength)};
+}
+
+int CWordSelection::StopIndex() const
+{
+    return IndexOf(m_active);
+}
+
+pugi::xml_node CWordSelection::Paragraph() const
+{
+    return Story().Stop(StopIndex()).nodeParagraph;
+}
+
+void CWordSelection::SetPosition(int nStop, int nOffset)
+{
+    m_active = PointAt(nStop, nOffset);
+    m_anchor = m_active;
+}
+
+bool CWordSelection::IsCollapsed() const
+{
+    return m_active.nodePlace == m_anchor.nodePlace && m_active.nOffset == m_anchor.nOffset;
+}
+
+bool CWordSelection::ActiveIsBeforeAnchor() const
+{
+    const int nActive = IndexOf(m_active);
+    const int nAnchor = IndexOf(m_anchor);
+    return nActive < nAnchor || (nActive == nAnchor && m_active.nOffset < m_anchor.nOffset);
+}
+
+void CWordSelection::Collapse(bool bToEnd)
+{
+    if (ActiveIsBeforeAnchor() == bToEnd)
+        m_active = m_anchor;
+    else
+        m_anchor = m_active;
+}
+
+int CWordSelection::MoveLeft(int nUnit, int nCount, int nExtend)
+{
+    return Move(EDirection::Left, nUnit, nCount, nExtend);
+}
+
+int CWordSelection::MoveRight(int nUnit, int nCount, int nExtend)
+{
+    return Move(EDirection::Right, nUnit, nCount, nExtend);
+}
+
+int CWordSelection::MoveUp(int nUnit, int nCount, int nExtend)
+{
+    return Move(EDirection::Up, nUnit, nCount, nExtend);
+}
+
+int CWordSelection::MoveDown(int nUnit, int nCount, int nExtend)
+{
+    return Move(EDirection::Down, nUnit, nCount, nExtend);
+}
+
+int CWordSelection::Move(EDirection eDirection, int nUnit, int nCount, int nExtend)
+{
+    const char* strCall = MoveName(static_cast<int>(eDirection));
+    const bool bVertical = eDirection == EDirection::Up || eDirection == EDirection::Down;
+    const EWordUnit eUnit = static_cast<EWordUnit>(nUnit);
+    const bool bKnownUnit = bVertical ? eUnit == EWordUnit::Line || eUnit == EWordUnit::Paragraph || eUnit == EWordUnit::Page
+                                      : eUnit == EWordUnit::Character;
+    if (!bKnownUnit)
+        throw COfficeError(std::string(strCall) + ": unit " + std::to_string(nUnit) + " is not a unit of this move");
+    if (nExtend != 0 && nExtend != 1)
+        throw COfficeError(std::string(strCall) + ": Extend is 0 (move) or 1 (extend), not " + std::to_string(nExtend));
+    if (nCount < 0) {
+        static constexpr EDirection kOpposite[] = {EDirection::Right, EDirection::Left, EDirection::Down, EDirection::Up};
+        eDirection = kOpposite[static_cast<int>(eDirection)];
+        nCount = -nCount;
+    }
+    const bool bForward = eDirection == EDirection::Right || eDirection == EDirection::Down;
+
+    int nMoved = 0;
+    if (nExtend == 0 && !IsCollapsed() && nCount > 0) {
+        Collapse(bForward);
+        ++nMoved;
+    }
+    int nStop = IndexOf(m_active);
+    int nOffset = m_active.nOffset;
+    const int nColumnOffset = nOffset;
+    for (; nMoved < nCount; ++nMoved) {
+        if (!Step(eDirection, eUnit, nStop, nOffset, nColumnOffset))
+            break;
+    }
+    m_active = PointAt(nStop, nOffset);
+    if (nExtend == 0)
+        m_anchor = m_active;
+    return nMoved;
+}
+
+bool CWordSelection::Step(EDirection eDirection, EWordUnit eUnit, int& nStop, int& nOffset, int nColumnOffset) const
+{
+    const CWordStory& story = Story();
+    const int nLast = story.Count() - 1;
+    switch (eUnit) {
+    case EWordUnit::Character:
+        if (eDirection == EDirection::Right) {
+            if (nOffset < story.Stop(nStop).nLength) {
+                ++nOffset;
+            } else if (nStop < nLast) {
+                ++nStop;
+                nOffset = 0;
+            } else {
+                return false;
+            }
+        } else {
+            if (nOffset > 0)
+                --nOffset;
+            else if (nStop > 0)
+                nOffset = story.Stop(--nStop).nLength;
+            else
+                return false;
+        }
+        return true;
+    case EWordUnit::Line:
+        if (!StepLine(eDirection == EDirection::Down, nStop))
+            return false;
+        nOffset = std::min(nColumnOffset, story.Stop(nStop).nLength);
+        return true;
+    case EWordUnit::Paragraph:
+        if (eDirection == EDirection::Down) {
+            for (int nNext = nStop + 1; nNext <= nLast; ++nNext) {
+                if (!story.Stop(nNext).IsRowEnd()) {
+                    nStop = nNext;
+                    nOffset = 0;
+                    return true;
+                }
+            }
+            if (story.Stop(nStop).IsRowEnd() || nOffset == story.Stop(nStop).nLength)
+                return false;
+            nOffset = story.Stop(nStop).nLength;
+            return true;
+        }
+        if (nOffset > 0 && !story.Stop(nStop).IsRowEnd()) {
+            nOffset = 0;
+            return true;
+        }
+        for (int nPrevious = nStop - 1; nPrevious >= 0; --nPrevious) {
+            if (!story.Stop(nPrevious).IsRowEnd()) {
+                nStop = nPrevious;
+                nOffset = 0;
+                return true;
+            }
+        }
+        return false;
+    case EWordUnit::Page: {
+        const int nPage = story.PageAt(nStop, nOffset);
+        if (eDirection == EDirection::Down) {
+            if (nPage < story.PageCount()) {
+                story.PageStart(nPage + 1, nStop, nOffset);
+                return true;
+            }
+            if (nStop == nLast && nOffset == story.Stop(nLast).nLength)
+                return false;
+            nStop = nLast;
+            nOffset = story.Stop(nLast).nLength;
+            return true;
+        }
+        if (nPage > 1) {
+            story.PageStart(nPage - 1, nStop, nOffset);
+            return true;
+        }
+        if (nStop == 0 && nOffset == 0)
+            return false;
+        nStop = 0;
+        nOffset = 0;
+        return true;
+    }
+    }
+    return false;
+}
+
+bool CWordSelection::StepLine(bool bDown, int& nStop) const
+{
+    const CWordStory& story = Story();
+    const St_WordStop& stop = story.Stop(nStop);
+    const int nNeighbour = bDown ? nStop + 1 : nStop - 1;
+    const bool bNeighbourExists = nNeighbour >= 0 && nNeighbour < story.Count();
+    if (stop.nodeCell && bNeighbourExists && story.Stop(nNeighbour).nodeCell == stop.nodeCell) {
+        nStop = nNeighbour;
+        return true;
+    }
+    if (stop.InTable()) {
+        const int nColumn = ColumnOf(stop);
+        const pugi::xml_node row = bDown ? stop.nodeRow.next_sibling("w:tr") : stop.nodeRow.previous_sibling("w:tr");
+        if (row) {
+            const pugi::xml_node cell = CellAt(row, nColumn);
+            const int nTarget = !cell ? story.IndexOfRowEnd(row) : bDown ? story.FirstIn(cell) : story.LastIn(cell);
+            if (nTarget < 0)
+                return false;
+            nStop = nTarget;
+            return true;
+        }
+        const int nEdge = bDown ? story.IndexOfRowEnd(stop.nodeRow) + 1 : story.FirstIn(stop.nodeRow.parent()) - 1;
+        if (nEdge < 0 || nEdge >= story.Count())
+            return false;
+        nStop = nEdge;
+    } else {
+        if (!bNeighbourExists)
+            return false;
+        nStop = nNeighbour;
+    }
+    // Entering a table from below lands in the first cell of its last row.
+    const St_WordStop& reached = story.Stop(nStop);
+    if (!bDown && reached.IsRowEnd() && !stop.InTable()) {
+        const int nTarget = story.LastIn(reached.nodeRow.child("w:tc"));
+        if (nTarget >= 0)
+            nStop = nTarget;
+    }
+    return true;
+}
+
+void CWordSelection::RequireCollapsedText(const char* strCall) const
+{
+    if (!IsCollapsed())
+        throw COfficeError(std::string(strCall) + ": typing over a selection is not supported; collapse it first");
+    if (std::string_view(m_active.nodePlace.name()) == "w:tr")
+        throw COfficeError(std::string(strCall) + ": the cursor stands at the end of a table row, where no text can go");
+}
+
+void CWordSelection::TypeText(std::string_view strText)
+{
+    RequireCollapsedText("Selection.TypeText");
+    if (strText.empty())
+        return;
+    InsertText(m_active.nodePlace, m_active.nOffset, strText, m_font.Value());
+    m_document.MarkChanged();
+    m_active.nOffset += TextLength(strText);
+    m_anchor = m_active;
+}
+
+void CWordSelection::TypeParagraph()
+{
+    RequireCollapsedText("Selection.TypeParagraph");
+    SplitParagraph(m_active.nodePlace, m_active.nOffset);
+    m_document.MarkChanged();
+    m_active.nOffset = 0;
+    m_anchor = m_active;
+}
+
+}  // namespace ferrolens
