@@ -166,6 +166,38 @@ TEST_F(WordEngine, MovesByParagraphAndByPage)
     }
 }
 
+TEST_F(WordEngine, GoesToPagesAndTellsThePageAtTheCursor)
+{
+    CWordSelection& selection = Selection();
+    EXPECT_EQ(m_document.PageCount(), 3);
+    struct St_Case {
+        int nWhich;
+        int nCount;
+        const char* szName;
+        St_Place stTo;
+        int nPage;
+    };
+    const St_Case cases[] = {
+        {2, 0, "2", {2, 3}, 2},   // by name, as the reports call it
+        {2, 0, "3", {4, 0}, 3},
+        {2, 0, "9", {4, 0}, 3},   // past the last page
+        {1, 1, "", {0, 0}, 1},
+        {2, 1, "", {2, 3}, 2},    // one page on from page 1
+        {-1, 0, "", {4, 0}, 3},
+        {3, 5, "", {0, 0}, 1},    // before the first page
+    };
+    for (const St_Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        selection.GoTo(1, c.nWhich, c.nCount, c.szName);
+        EXPECT_EQ(Where(), c.stTo);
+        EXPECT_EQ(selection.Information(1), c.nPage);
+    }
+    selection.SetPosition(2, 2);
+    EXPECT_EQ(selection.Information(1), 1);
+    selection.SetPosition(11, 3);
+    EXPECT_EQ(selection.Information(1), 3);
+}
+
 TEST_F(WordEngine, ExtendingKeepsTheAnchorAndAPlainMoveCollapsesFirst)
 {
     CWordSelection& selection = Selection();
@@ -316,6 +348,9 @@ TEST_F(WordEngine, CallsTheEngineCannotPerformRaiseAnOfficeError)
              selection.TypeText("x");
          },
          "typing over a selection is not supported"},
+        {"goto a bookmark", [&] { selection.GoTo(-1, 1, 0, ""); }, "Selection.GoTo: only pages"},
+        {"goto page x", [&] { selection.GoTo(1, 2, 0, "2a"); }, "Selection.GoTo: \"2a\" is not a page number"},
+        {"other information", [&] { selection.Information(3); }, "Selection.Information: kind 3"},
         {"no size", [&] { selection.Font().SetSize(0.0F); }, "Font.Size: 0.000000 is not a font size"},
         {"no face", [&] { selection.Font().SetName(""); }, "Font.Name: a font needs a name"},
         {"no document", [] { CWordDocument().Selection(); }, "Application.Selection: no document is open"},

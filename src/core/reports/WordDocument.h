@@ -34,6 +34,9 @@ public:
     // The cursor; before a template was opened it raises COfficeError.
     CWordSelection& Selection();
 
+    // Pages.Count: the pages the main text falls on (see CWordStory).
+    int PageCount() { return Story().PageCount(); }
+
     pugi::xml_node Body() const;
     // The main text as the cursor walks it, rebuilt after each change.
     const CWordStory& Story();

@@ -307,4 +307,47 @@ void CWordSelection::TypeParagraph()
     m_anchor = m_active;
 }
 
+int CWordSelection::Information(int nType) const
+{
+    constexpr int kPageNumber = 1;
+    if (nType != kPageNumber)
+        throw COfficeError("Selection.Information: kind " + std::to_string(nType) + " is not known here");
+    return Story().PageAt(IndexOf(m_active), m_active.nOffset);
+}
+
+void CWordSelection::GoTo(int nWhat, int nWhich, int nCount, std::string_view strName)
+{
+    constexpr int kPage = 1;
+    if (nWhat != kPage)
+        throw COfficeError("Selection.GoTo: only pages can be gone to, not target " + std::to_string(nWhat));
+    const CWordStory& story = Story();
+    const int nCurrent = Information(kPage);
+    int nPage = 0;
+    if (!strName.empty()) {
+        const std::string strNumber(strName);
+        std::size_t nUsed = 0;
+        try {
+            nPage = std::stoi(strNumber, &nUsed);
+        } catch (const std::exception&) {
+            nUsed = 0;
+        }
+        if (nUsed != strNumber.size())
+            throw COfficeError("Selection.GoTo: \"" + strNumber + "\" is not a page number");
+    } else if (nWhich == 1) {
+        nPage = nCount;
+    } else if (nWhich == 2) {
+        nPage = nCurrent + nCount;
+    } else if (nWhich == 3) {
+        nPage = nCurrent - nCount;
+    } else if (nWhich == -1) {
+        nPage = story.PageCount();
+    } else {
+        throw COfficeError("Selection.GoTo: Which " + std::to_string(nWhich) + " is not known here");
+    }
+    int nStop = 0;
+    int nOffset = 0;
+    story.PageStart(std::clamp(nPage, 1, story.PageCount()), nStop, nOffset);
+    SetPosition(nStop, nOffset);
+}
+
 }  // namespace ferrolens

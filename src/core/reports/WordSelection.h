@@ -60,6 +60,13 @@ public:
 
     CWordFont& Font() { return m_font; }
 
+    // Information(1): the page the cursor stands on; other kinds raise COfficeError.
+    int Information(int nType) const;
+    // Goes to the start of a page (What 1; other targets raise COfficeError): by the page
+    // number in strName when there is one, else Which 1 page nCount, 2 nCount pages on, 3
+    // nCount pages back, -1 the last page. A page past either end means the first or last.
+    void GoTo(int nWhat, int nWhich, int nCount, std::string_view strName);
+
     // Where the active end stands: the index in the story and the character offset.
     int StopIndex() const;
     int Offset() const { return m_active.nOffset; }
