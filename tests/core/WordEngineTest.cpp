@@ -4,6 +4,7 @@
 #include "reports/OoxmlPackage.h"
 #include "reports/WordDocument.h"
 #include "reports/WordSelection.h"
+#include "reports/WordTables.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +318,49 @@ TEST_F(WordEngine, SaveAsKeepsEveryOtherPartAndTheSectionSetUp)
     EXPECT_TRUE(doc.select_node("/w:document/w:body/w:tbl/w:tblGrid"));
 }
 
+TEST_F(WordEngine, AddsATableAtTheCursorWithGridLinesAndSelectsItsCells)
+{
+    CWordSelection& selection = Selection();
+    selection.SetPosition(1, 4);  // "Proj|ect: "
+    CWordTable table = m_document.Tables().Add(selection, 3, 2, 1, 0);
+    EXPECT_EQ(Where(), (St_Place{2 + 3 * 3, 0}));  // "Proj", the table, then "ect: "
+    EXPECT_EQ(m_document.Story().Count(), 12 + 1 + 3 * 3);
+
+    table.Cell(1, 1).Select();
+    EXPECT_EQ(Where(), (St_Place{2, 0}));
+    selection.TypeText("Name");
+    EXPECT_EQ(selection.MoveRight(kCharacter, 1), 1);
+    selection.TypeText("Type");
+    selection.MoveRight(kCharacter, 2);
+    selection.TypeText("second row");
+    table.Cell(3, 2).Select();
+    selection.TypeText("last");
+    table.Borders().SetInsideLineStyle(0);
+    table.Borders().SetShadow(true);
+
+    const pugi::xml_node body = SavedMainPart().child("w:document").child("w:body");
+    EXPECT_STREQ(body.select_node("w:p[2]/w:r/w:t").node().text().get(), "Proj");
+    const pugi::xml_node added = body.select_node("w:tbl[1]").node();
+    EXPECT_STREQ(added.previous_sibling().select_node("w:r/w:t").node().text().get(), "Proj");
+    EXPECT_STREQ(added.next_sibling().select_node("w:r/w:t").node().text().get(), "ect: ");
+    EXPECT_EQ(added.select_nodes("w:tr").size(), 3U);
+    EXPECT_EQ(added.select_nodes("w:tr/w:tc").size(), 6U);
+    // The section of the cursor's paragraph is 11906 wide and has no margins.
+    EXPECT_STREQ(added.select_node("w:tblGrid/w:gridCol[2]").node().attribute("w:w").value(), "5953");
+    EXPECT_STREQ(added.select_node("w:tr[1]/w:tc[1]/w:p/w:r/w:t").node().text().get(), "Name");
+    EXPECT_STREQ(added.select_node("w:tr[1]/w:tc[2]/w:p/w:r/w:t").node().text().get(), "Type");
+    EXPECT_STREQ(added.select_node("w:tr[2]/w:tc[1]/w:p/w:r/w:t").node().text().get(), "second row");
+    EXPECT_STREQ(added.select_node("w:tr[3]/w:tc[2]/w:p/w:r/w:t").node().text().get(), "last");
+    // The cells' paragraphs take the mark format of the paragraph, so typed text is 11 pt.
+    EXPECT_STREQ(added.select_node("w:tr[1]/w:tc[1]/w:p/w:r/w:rPr/w:sz").node().attribute("w:val").value(), "22");
+    const pugi::xml_node borders = added.select_node("w:tblPr/w:tblBorders").node();
+    std::string strEdges;
+    for (pugi::xml_node edge : borders.children())
+        strEdges += std::string(edge.name()) + "=" + edge.attribute("w:val").value() + edge.attribute("w:shadow").value() + " ";
+    EXPECT_EQ(strEdges, "w:top=single1 w:left=single1 w:bottom=single1 w:right=single1 w:insideH=nil w:insideV=nil ");
+    EXPECT_STREQ(borders.next_sibling().name(), "w:tblLayout");
+}
+
 TEST_F(WordEngine, CallsTheEngineCannotPerformRaiseAnOfficeError)
 {
     CWordSelection& selection = Selection();
@@ -348,6 +392,25 @@ TEST_F(WordEngine, CallsTheEngineCannotPerformRaiseAnOfficeError)
              selection.TypeText("x");
          },
          "typing over a selection is not supported"},
+        {"table of no rows", [&] { m_document.Tables().Add(selection, 0, 2); }, "Tables.Add: a table needs at least one row"},
+        {"table at a row end",
+         [&] {
+             selection.SetPosition(6, 0);
+             m_document.Tables().Add(selection, 1, 1);
+         },
+         "Tables.Add: the range stands at the end of a table row"},
+        {"no such cell",
+         [&] {
+             selection.SetPosition(0, 0);
+             m_document.Tables().Add(selection, 1, 2).Cell(2, 1).Select();
+         },
+         "Table.Cell: the table has no cell (2, 1)"},
+        {"dashed lines",
+         [&] {
+             selection.SetPosition(0, 0);
+             m_document.Tables().Add(selection, 1, 1).Borders().SetOutsideLineStyle(2);
+         },
+         "Borders.OutsideLineStyle: line style 2"},
         {"goto a bookmark", [&] { selection.GoTo(-1, 1, 0, ""); }, "Selection.GoTo: only pages"},
         {"goto page x", [&] { selection.GoTo(1, 2, 0, "2a"); }, "Selection.GoTo: \"2a\" is not a page number"},
         {"other information", [&] { selection.Information(3); }, "Selection.Information: kind 3"},

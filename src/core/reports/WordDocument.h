@@ -2,6 +2,7 @@
 
 #include "common/IoResult.h"
 #include "reports/OoxmlPackage.h"
+#include "reports/WordTables.h"
 #include "reports/WordStory.h"
 
 #include <pugixml.hpp>
@@ -33,6 +34,8 @@ public:
 
     // The cursor; before a template was opened it raises COfficeError.
     CWordSelection& Selection();
+
+    CWordTables Tables() { return CWordTables(*this); }
 
     // Pages.Count: the pages the main text falls on (see CWordStory).
     int PageCount() { return Story().PageCount(); }
