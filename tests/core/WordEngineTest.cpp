@@ -265,7 +265,8 @@ TEST_F(WordEngine, TextTypedIntoAnEmptyParagraphTakesTheFormatOfItsMark)
     CWordSelection& selection = Selection();
     selection.SetPosition(3, 0);
     selection.TypeText("Cover");
-    const pugi::xml_node paragraph = SavedMainPart().child("w:document").child("w:body").select_node("w:p[4]").node();
+    const pugi::xml_document saved = SavedMainPart();
+    const pugi::xml_node paragraph = saved.child("w:document").child("w:body").select_node("w:p[4]").node();
     EXPECT_STREQ(paragraph.select_node("w:r/w:t").node().text().get(), "Cover");
     EXPECT_STREQ(paragraph.first_child().name(), "w:pPr");
     EXPECT_TRUE(paragraph.select_node("w:pPr/w:sectPr"));
@@ -283,7 +284,8 @@ TEST_F(WordEngine, TypeParagraphSplitsAndTheSectionBreakStaysWithTheMark)
     selection.TypeText("After");
     EXPECT_EQ(m_document.Story().PageCount(), 3);
 
-    const pugi::xml_node body = SavedMainPart().child("w:document").child("w:body");
+    const pugi::xml_document saved = SavedMainPart();
+    const pugi::xml_node body = saved.child("w:document").child("w:body");
     const pugi::xpath_node_set paragraphs = body.select_nodes("w:p");
     ASSERT_EQ(paragraphs.size(), 7U);
     EXPECT_STREQ(paragraphs[2].node().select_node("w:r/w:t").node().text().get(), "A");
@@ -318,6 +320,44 @@ TEST_F(WordEngine, SaveAsKeepsEveryOtherPartAndTheSectionSetUp)
     EXPECT_TRUE(doc.select_node("/w:document/w:body/w:tbl/w:tblGrid"));
 }
 
+TEST_F(WordEngine, PageAndSectionBreaksStartPagesWhereTheySay)
+{
+    CWordSelection& selection = Selection();
+    selection.SetPosition(0, 6);  // "Report|"
+    selection.InsertBreak(7);
+    EXPECT_EQ(Where(), (St_Place{0, 7}));
+    EXPECT_EQ(selection.Information(1), 2);
+    EXPECT_EQ(m_document.PageCount(), 4);
+
+    selection.SetPosition(11, 1);  // "E|nd", in the last section
+    selection.InsertBreak(3);
+    EXPECT_EQ(Where(), (St_Place{12, 0}));
+    EXPECT_EQ(m_document.PageCount(), 4);
+    selection.SetPosition(1, 4);  // "Proj|ect: ", in the first section
+    selection.InsertBreak(2);
+    EXPECT_EQ(Where(), (St_Place{2, 0}));
+    EXPECT_EQ(selection.Information(1), 3);
+    EXPECT_EQ(m_document.PageCount(), 5);
+
+    const pugi::xml_document saved = SavedMainPart();
+    const pugi::xml_node body = saved.child("w:document").child("w:body");
+    EXPECT_TRUE(body.select_node("w:p[1]/w:r[2]/w:br[@w:type='page']"));
+    // "Proj" ends a copy of the first section; the rest of it now starts on a new page.
+    const pugi::xml_node ended = body.select_node("w:p[2]/w:pPr/w:sectPr").node();
+    EXPECT_STREQ(ended.child("w:type").attribute("w:val").value(), "nextPage");
+    EXPECT_TRUE(ended.child("w:headerReference"));
+    const pugi::xml_node rest = body.select_node("w:p[5]/w:pPr/w:sectPr").node();
+    EXPECT_STREQ(rest.first_child().name(), "w:headerReference");
+    EXPECT_STREQ(rest.child("w:type").attribute("w:val").value(), "nextPage");
+    // "E" ends a copy of the last section; "nd" goes on on the same page.
+    const pugi::xml_node endPart = body.select_node("w:p[last()-1]").node();
+    EXPECT_STREQ(endPart.select_node("w:r/w:t").node().text().get(), "E");
+    EXPECT_TRUE(endPart.select_node("w:pPr/w:sectPr/w:pgSz[@w:orient='landscape']"));
+    const pugi::xml_node last = body.child("w:sectPr");
+    EXPECT_STREQ(last.first_child().name(), "w:type");
+    EXPECT_STREQ(last.child("w:type").attribute("w:val").value(), "continuous");
+}
+
 TEST_F(WordEngine, AddsATableAtTheCursorWithGridLinesAndSelectsItsCells)
 {
     CWordSelection& selection = Selection();
@@ -338,7 +378,8 @@ TEST_F(WordEngine, AddsATableAtTheCursorWithGridLinesAndSelectsItsCells)
     table.Borders().SetInsideLineStyle(0);
     table.Borders().SetShadow(true);
 
-    const pugi::xml_node body = SavedMainPart().child("w:document").child("w:body");
+    const pugi::xml_document saved = SavedMainPart();
+    const pugi::xml_node body = saved.child("w:document").child("w:body");
     EXPECT_STREQ(body.select_node("w:p[2]/w:r/w:t").node().text().get(), "Proj");
     const pugi::xml_node added = body.select_node("w:tbl[1]").node();
     EXPECT_STREQ(added.previous_sibling().select_node("w:r/w:t").node().text().get(), "Proj");
@@ -392,6 +433,18 @@ TEST_F(WordEngine, CallsTheEngineCannotPerformRaiseAnOfficeError)
              selection.TypeText("x");
          },
          "typing over a selection is not supported"},
+        {"column break",
+         [&] {
+             selection.SetPosition(0, 0);
+             selection.InsertBreak(8);
+         },
+         "Selection.InsertBreak: break type 8"},
+        {"section break in a table",
+         [&] {
+             selection.SetPosition(4, 0);
+             selection.InsertBreak(3);
+         },
+         "Selection.InsertBreak: a section break cannot go into a table"},
         {"table of no rows", [&] { m_document.Tables().Add(selection, 0, 2); }, "Tables.Add: a table needs at least one row"},
         {"table at a row end",
          [&] {

@@ -153,7 +153,7 @@ std::vector<int> PageBreakOffsets(pugi::xml_node paragraph)
     return vecOffsets;
 }
 
-void InsertText(pugi::xml_node paragraph, int nOffset, std::string_view strText, const St_WordFont& font)
+pugi::xml_node InsertRun(pugi::xml_node paragraph, int nOffset, const St_WordFont& font)
 {
     int nLocal = 0;
     pugi::xml_node before = RunAt(paragraph, nOffset, nLocal);
@@ -191,7 +191,12 @@ void InsertText(pugi::xml_node paragraph, int nOffset, std::string_view strText,
         properties = run.append_child("w:rPr");
     if (properties)
         ApplyFont(properties, font);
-    pugi::xml_node text = run.append_child("w:t");
+    return run;
+}
+
+void InsertText(pugi::xml_node paragraph, int nOffset, std::string_view strText, const St_WordFont& font)
+{
+    pugi::xml_node text = InsertRun(paragraph, nOffset, font).append_child("w:t");
     text.append_attribute("xml:space") = "preserve";
     text.text().set(std::string(strText).c_str());
 }

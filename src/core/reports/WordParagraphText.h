@@ -23,6 +23,10 @@ int CharCount(pugi::xml_node node);
 // The offsets after each explicit page break (w:br w:type="page") of a paragraph.
 std::vector<int> PageBreakOffsets(pugi::xml_node paragraph);
 
+// Inserts an empty run at nOffset, formatted as the character before it (as the paragraph
+// mark at offset 0), then in the face and size of font; returns it.
+pugi::xml_node InsertRun(pugi::xml_node paragraph, int nOffset, const St_WordFont& font);
+
 // Inserts a run holding strText (UTF-8) at nOffset. The run takes the formatting of the
 // character before it (of the paragraph mark at offset 0), then the face and size of font.
 void InsertText(pugi::xml_node paragraph, int nOffset, std::string_view strText, const St_WordFont& font);

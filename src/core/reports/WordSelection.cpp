@@ -350,4 +350,53 @@ void CWordSelection::GoTo(int nWhat, int nWhich, int nCount, std::string_view st
     SetPosition(nStop, nOffset);
 }
 
+void CWordSelection::InsertBreak(int nType)
+{
+    constexpr int kSectionNextPage = 2;
+    constexpr int kSectionContinuous = 3;
+    constexpr int kPageBreak = 7;
+    RequireCollapsedText("Selection.InsertBreak");
+    if (nType == kPageBreak) {
+        InsertRun(m_active.nodePlace, m_active.nOffset, m_font.Value()).append_child("w:br").append_attribute("w:type") =
+            "page";
+        m_document.MarkChanged();
+        ++m_active.nOffset;
+        m_anchor = m_active;
+        return;
+    }
+    if (nType != kSectionNextPage && nType != kSectionContinuous)
+        throw COfficeError("Selection.InsertBreak: break type " + std::to_string(nType) + " is not known here");
+    const int nStop = IndexOf(m_active);
+    if (Story().Stop(nStop).InTable())
+        throw COfficeError("Selection.InsertBreak: a section break cannot go into a table");
+    pugi::xml_node section = Story().SectionOf(nStop);
+    if (!section)
+        throw COfficeError("Selection.InsertBreak: the document has no section properties to continue");
+
+    pugi::xml_node first = SplitParagraph(m_active.nodePlace, m_active.nOffset);
+    pugi::xml_node properties = first.child("w:pPr");
+    if (!properties)
+        properties = first.prepend_child("w:pPr");
+    pugi::xml_node change = properties.child("w:pPrChange");
+    // The ended part keeps the section as it was; the rest starts the way the break says.
+    if (change)
+        properties.insert_copy_before(section, change);
+    else
+        properties.append_copy(section);
+    section.remove_child("w:type");
+    pugi::xml_node after;
+    for (pugi::xml_node child : section.children()) {
+        const std::string_view strName = child.name();
+        if (strName != "w:headerReference" && strName != "w:footerReference" && strName != "w:footnotePr" &&
+            strName != "w:endnotePr")
+            break;
+        after = child;
+    }
+    pugi::xml_node type = after ? section.insert_child_after("w:type", after) : section.prepend_child("w:type");
+    type.append_attribute("w:val") = nType == kSectionContinuous ? "continuous" : "nextPage";
+    m_document.MarkChanged();
+    m_active.nOffset = 0;
+    m_anchor = m_active;
+}
+
 }  // namespace ferrolens

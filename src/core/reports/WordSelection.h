@@ -58,6 +58,12 @@ public:
     // Ends the paragraph at the cursor; the cursor stands at the start of the new one.
     void TypeParagraph();
 
+    // InsertBreak(Type): 7 a page break at the cursor; 2 a section break after which the
+    // rest starts on a new page, 3 one after which it goes on on the same page. A section
+    // break ends the paragraph at the cursor, which then keeps a copy of the section's
+    // properties. Other types, and section breaks in a table, raise COfficeError.
+    void InsertBreak(int nType);
+
     CWordFont& Font() { return m_font; }
 
     // Information(1): the page the cursor stands on; other kinds raise COfficeError.

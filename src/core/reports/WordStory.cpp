@@ -32,8 +32,9 @@ void CWordStory::Build(pugi::xml_node body)
     m_vecSectionEnds.clear();
     for (const pugi::xpath_node& end : body.select_nodes(".//w:pPr/w:sectPr"))
         m_vecSectionEnds.push_back(end.node());
-    if (pugi::xml_node last = body.child("w:sectPr"))
-        m_vecSectionEnds.push_back(last);
+    m_nodeBodySection = body.child("w:sectPr");
+    if (m_nodeBodySection)
+        m_vecSectionEnds.push_back(m_nodeBodySection);
     m_nSection = 0;
     m_nPage = 1;
     Walk(body, {}, {});
@@ -115,6 +116,15 @@ int CWordStory::LastIn(pugi::xml_node cell) const
     for (const pugi::xpath_node& paragraph : cell.select_nodes(".//w:p"))
         nLast = std::max(nLast, IndexOfParagraph(paragraph.node()));
     return nLast;
+}
+
+pugi::xml_node CWordStory::SectionOf(int nStop) const
+{
+    for (int nIndex = nStop; nIndex < Count(); ++nIndex) {
+        if (pugi::xml_node section = Stop(nIndex).nodeParagraph.child("w:pPr").child("w:sectPr"))
+            return section;
+    }
+    return m_nodeBodySection;
 }
 
 int CWordStory::PageAt(int nStop, int nOffset) const

@@ -40,6 +40,9 @@ public:
     int FirstIn(pugi::xml_node cellOrTable) const;
     int LastIn(pugi::xml_node cell) const;
 
+    // The section properties of the section a place lies in: those that end it.
+    pugi::xml_node SectionOf(int nStop) const;
+
     int PageAt(int nStop, int nOffset) const;
     int PageCount() const { return m_nPageCount; }
     // The first place of a page (1 to PageCount).
@@ -52,6 +55,7 @@ private:
     std::vector<St_WordStop> m_vecStops;
     std::unordered_map<const void*, int> m_mapIndex;
     std::vector<pugi::xml_node> m_vecSectionEnds;
+    pugi::xml_node m_nodeBodySection;
     std::size_t m_nSection = 0;
     int m_nPage = 1;
     int m_nPageCount = 1;

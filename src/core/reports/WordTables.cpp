@@ -14,16 +14,6 @@ namespace {
 // A4 with margins of one inch, for a section that gives no size.
 constexpr int kDefaultTextWidth = 9026;
 
-// The section properties that govern a paragraph: those at the end of its section.
-pugi::xml_node SectionOf(const CWordStory& story, int nStop, pugi::xml_node body)
-{
-    for (int nIndex = nStop; nIndex < story.Count(); ++nIndex) {
-        if (pugi::xml_node section = story.Stop(nIndex).nodeParagraph.child("w:pPr").child("w:sectPr"))
-            return section;
-    }
-    return body.child("w:sectPr");
-}
-
 int TextWidth(pugi::xml_node section)
 {
     const int nPage = section.child("w:pgSz").attribute("w:w").as_int();
@@ -48,7 +38,7 @@ CWordTable CWordTables::Add(const CWordSelection& range, int nRows, int nColumns
         throw COfficeError("Tables.Add: the range stands at the end of a table row");
 
     const int nStop = range.StopIndex();
-    const int nColumnWidth = TextWidth(SectionOf(m_document.Story(), nStop, m_document.Body())) / nColumns;
+    const int nColumnWidth = TextWidth(m_document.Story().SectionOf(nStop)) / nColumns;
     if (range.Offset() > 0)
         SplitParagraph(paragraph, range.Offset());
 
