@@ -260,6 +260,39 @@ TEST_F(WordEngine, TypedTextBecomesRunsInTheCurrentFont)
     EXPECT_STREQ(cell.select_node("w:r[2]/w:rPr/w:sz").node().attribute("w:val").value(), "21");
 }
 
+TEST_F(WordEngine, AFontSetOnASelectionChangesItsTextAndTheMarksItPasses)
+{
+    CWordSelection& selection = Selection();
+    selection.SetPosition(0, 7);  // "Report |No.: "
+    selection.MoveRight(kCharacter, 9, 1);  // to "Pro|ject: "
+    selection.Font().SetSize(9.0F);
+    selection.SetPosition(4, 1);  // "a|1"
+    selection.MoveDown(kLine, 1, 1);  // to "a|2"
+    selection.Font().SetName("Courier New");
+    selection.MoveRight(kCharacter, 1);
+    selection.TypeText("typed");
+
+    const pugi::xml_document saved = SavedMainPart();
+    const pugi::xml_node body = saved.child("w:document").child("w:body");
+    auto Runs = [&](const char* szParagraph) {
+        std::string strRuns;
+        for (const pugi::xpath_node& run : body.select_node(szParagraph).node().select_nodes("w:r")) {
+            const pugi::xml_node properties = run.node().child("w:rPr");
+            strRuns += std::string(run.node().child("w:t").text().get()) + "/" +
+                       properties.child("w:sz").attribute("w:val").value() + "/" +
+                       properties.child("w:rFonts").attribute("w:ascii").value() + " ";
+        }
+        return strRuns;
+    };
+    EXPECT_EQ(Runs("w:p[1]"), "Report /24/ No.: /18/ ");
+    EXPECT_EQ(Runs("w:p[2]"), "Pro/18/ ject: // ");
+    EXPECT_STREQ(body.select_node("w:p[1]/w:pPr/w:rPr/w:sz").node().attribute("w:val").value(), "18");
+    EXPECT_STREQ(body.select_node("w:p[2]/w:pPr/w:rPr/w:sz").node().attribute("w:val").value(), "22");
+    EXPECT_EQ(Runs("w:tbl/w:tr[1]/w:tc[1]/w:p"), "a// 1//Courier New ");
+    EXPECT_EQ(Runs("w:tbl/w:tr[1]/w:tc[2]/w:p"), "b1//Courier New ");
+    EXPECT_EQ(Runs("w:tbl/w:tr[2]/w:tc[1]/w:p[1]"), "a//Courier New typed/18/Courier New 2// ");
+}
+
 TEST_F(WordEngine, TextTypedIntoAnEmptyParagraphTakesTheFormatOfItsMark)
 {
     CWordSelection& selection = Selection();

@@ -56,6 +56,7 @@ void CWordFont::SetSize(float fSize)
     if (!(fSize >= kMinSize && fSize <= kMaxSize))
         throw COfficeError("Font.Size: " + std::to_string(fSize) + " is not a font size (1 to 1638 points)");
     m_font.fSize = fSize;
+    m_fnChanged(St_WordFont{fSize, {}});
 }
 
 void CWordFont::SetName(std::string_view strName)
@@ -63,6 +64,7 @@ void CWordFont::SetName(std::string_view strName)
     if (strName.empty())
         throw COfficeError("Font.Name: a font needs a name");
     m_font.strName = std::string(strName);
+    m_fnChanged(St_WordFont{{}, m_font.strName});
 }
 
 }  // namespace ferrolens

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +19,13 @@ struct St_WordFont {
 // Writes the font into a run's properties (w:rPr), keeping the order of its elements.
 void ApplyFont(pugi::xml_node runProperties, const St_WordFont& font);
 
-// Selection.Font: what is set here applies to the text typed next.
+// Selection.Font: what is set here applies to the text typed next, and is handed to the
+// owner to apply to the text the selection holds.
 class CWordFont {
 public:
+    using FnChanged = std::function<void(const St_WordFont& change)>;
+    explicit CWordFont(FnChanged fnChanged) : m_fnChanged(std::move(fnChanged)) {}
+
     // Out of the range 1 to 1638 points raises COfficeError.
     void SetSize(float fSize);
     // An empty face raises COfficeError.
@@ -29,6 +34,7 @@ public:
 
 private:
     St_WordFont m_font;
+    FnChanged m_fnChanged;
 };
 
 }  // namespace ferrolens

@@ -105,6 +105,34 @@ pugi::xml_node RunAt(pugi::xml_node node, int nOffset, int& nLocal)
     return {};
 }
 
+// Cuts a run in two at nLocal; the first part stays in the node.
+void SplitRun(pugi::xml_node run, int nLocal)
+{
+    const int nLength = CharCount(run);
+    if (nLocal <= 0 || nLocal >= nLength)
+        return;
+    pugi::xml_node rest = run.parent().insert_copy_after(run, run);
+    Trim(run, 0, nLocal);
+    Trim(rest, nLocal, nLength);
+}
+
+// Calls use(run) for each run with characters that lies wholly in [nFrom, nTo).
+void ForEachRunIn(pugi::xml_node node, int nFrom, int nTo, int& nAt, const auto& use)
+{
+    for (pugi::xml_node child : node.children()) {
+        const int nLength = CharCount(child);
+        if (std::string_view(child.name()) == "w:r") {
+            if (nLength > 0 && nAt >= nFrom && nAt + nLength <= nTo)
+                use(child);
+            nAt += nLength;
+        } else if (IsOneOf(child.name(), kRunContainers)) {
+            ForEachRunIn(child, nFrom, nTo, nAt, use);
+        } else {
+            nAt += nLength;
+        }
+    }
+}
+
 // Paragraph-mark properties that describe changes of the mark, not the look of text.
 void DropMarkRevisions(pugi::xml_node runProperties)
 {
@@ -160,15 +188,10 @@ pugi::xml_node InsertRun(pugi::xml_node paragraph, int nOffset, const St_WordFon
     pugi::xml_node run;
     pugi::xml_node properties;
     if (before) {
-        const int nLength = CharCount(before);
         if (nLocal == 0) {
             run = before.parent().insert_child_before("w:r", before);
         } else {
-            if (nLocal < nLength) {
-                pugi::xml_node rest = before.parent().insert_copy_after(before, before);
-                Trim(before, 0, nLocal);
-                Trim(rest, nLocal, nLength);
-            }
+            SplitRun(before, nLocal);
             run = before.parent().insert_child_after("w:r", before);
         }
         if (pugi::xml_node source = before.child("w:rPr"))
@@ -226,6 +249,35 @@ pugi::xml_node SplitParagraph(pugi::xml_node paragraph, int nOffset)
         child = next;
     }
     return first;
+}
+
+void ApplyFontToText(pugi::xml_node paragraph, int nFrom, int nTo, bool bMark, const St_WordFont& font)
+{
+    for (int nOffset : {nFrom, nTo}) {
+        int nLocal = 0;
+        if (pugi::xml_node run = RunAt(paragraph, nOffset, nLocal))
+            SplitRun(run, nLocal);
+    }
+    int nAt = 0;
+    ForEachRunIn(paragraph, nFrom, nTo, nAt, [&](pugi::xml_node run) {
+        pugi::xml_node properties = run.child("w:rPr");
+        ApplyFont(properties ? properties : run.prepend_child("w:rPr"), font);
+    });
+    if (!bMark)
+        return;
+    pugi::xml_node paragraphProperties = paragraph.child("w:pPr");
+    if (!paragraphProperties)
+        paragraphProperties = paragraph.prepend_child("w:pPr");
+    pugi::xml_node markProperties = paragraphProperties.child("w:rPr");
+    if (!markProperties) {
+        // The mark's properties come before a section break and a record of changes.
+        pugi::xml_node later = paragraphProperties.child("w:sectPr");
+        if (!later)
+            later = paragraphProperties.child("w:pPrChange");
+        markProperties = later ? paragraphProperties.insert_child_before("w:rPr", later)
+                               : paragraphProperties.append_child("w:rPr");
+    }
+    ApplyFont(markProperties, font);
 }
 
 }  // namespace ferrolens

@@ -31,6 +31,10 @@ pugi::xml_node InsertRun(pugi::xml_node paragraph, int nOffset, const St_WordFon
 // character before it (of the paragraph mark at offset 0), then the face and size of font.
 void InsertText(pugi::xml_node paragraph, int nOffset, std::string_view strText, const St_WordFont& font);
 
+// Gives the characters [nFrom, nTo) the face and size set in font, cutting runs where the
+// range cuts them; bMark gives them to the paragraph mark too.
+void ApplyFontToText(pugi::xml_node paragraph, int nFrom, int nTo, bool bMark, const St_WordFont& font);
+
 // Ends the paragraph at nOffset: a new paragraph before it takes the characters before the
 // offset and a copy of its properties, without a section break, which stays with the mark
 // that ends the section. Returns the new paragraph.

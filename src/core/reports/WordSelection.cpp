@@ -41,7 +41,8 @@ pugi::xml_node CellAt(pugi::xml_node row, int nColumn)
 
 }  // namespace
 
-CWordSelection::CWordSelection(CWordDocument& document) : m_document(document)
+CWordSelection::CWordSelection(CWordDocument& document)
+    : m_document(document), m_font([this](const St_WordFont& change) { ApplyFontToSelection(change); })
 {
     SetPosition(0, 0);
 }
@@ -397,6 +398,25 @@ void CWordSelection::InsertBreak(int nType)
     m_document.MarkChanged();
     m_active.nOffset = 0;
     m_anchor = m_active;
+}
+
+void CWordSelection::ApplyFontToSelection(const St_WordFont& change)
+{
+    if (IsCollapsed())
+        return;
+    const bool bActiveFirst = ActiveIsBeforeAnchor();
+    const St_Point& start = bActiveFirst ? m_active : m_anchor;
+    const St_Point& end = bActiveFirst ? m_anchor : m_active;
+    const int nEnd = IndexOf(end);
+    for (int nStop = IndexOf(start); nStop <= nEnd; ++nStop) {
+        const St_WordStop& stop = Story().Stop(nStop);
+        if (stop.IsRowEnd())
+            continue;
+        const int nFrom = stop.nodeParagraph == start.nodePlace ? start.nOffset : 0;
+        const int nTo = nStop == nEnd ? end.nOffset : stop.nLength;
+        ApplyFontToText(stop.nodeParagraph, nFrom, nTo, nStop != nEnd, change);
+    }
+    m_document.MarkChanged();
 }
 
 }  // namespace ferrolens

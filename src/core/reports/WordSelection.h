@@ -64,6 +64,8 @@ public:
     // properties. Other types, and section breaks in a table, raise COfficeError.
     void InsertBreak(int nType);
 
+    // Face and size for the text typed next and for the text the selection holds, including
+    // the marks of the paragraphs it passes over.
     CWordFont& Font() { return m_font; }
 
     // Information(1): the page the cursor stands on; other kinds raise COfficeError.
@@ -96,6 +98,7 @@ private:
     bool Step(EDirection eDirection, EWordUnit eUnit, int& nStop, int& nOffset, int nColumnOffset) const;
     bool StepLine(bool bDown, int& nStop) const;
     void RequireCollapsedText(const char* strCall) const;
+    void ApplyFontToSelection(const St_WordFont& change);
     const CWordStory& Story() const;
 
     CWordDocument& m_document;
