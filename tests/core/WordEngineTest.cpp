@@ -391,6 +391,32 @@ TEST_F(WordEngine, PageAndSectionBreaksStartPagesWhereTheySay)
     EXPECT_STREQ(last.child("w:type").attribute("w:val").value(), "continuous");
 }
 
+TEST_F(WordEngine, TheWholeStoryIsCopiedAndPastedAsNewPages)
+{
+    CWordSelection& selection = Selection();
+    selection.WholeStory();
+    EXPECT_EQ(Where(), (St_Place{11, 3}));
+    selection.Copy();
+    selection.MoveRight(kCharacter, 1);
+    selection.TypeParagraph();
+    selection.Paste(0);
+    selection.Paste(0);
+    EXPECT_EQ(Where(), (St_Place{12 + 1 + 2 * 12 - 1, 0}));
+    EXPECT_EQ(m_document.Story().Count(), 12 + 1 + 2 * 12);
+    EXPECT_EQ(m_document.PageCount(), 7);
+    selection.GoTo(1, 2, 0, "4");
+    EXPECT_EQ(Where(), (St_Place{12 + 2, 3}));  // after "AB" and the break of the first copy
+
+    const pugi::xml_document saved = SavedMainPart();
+    const pugi::xml_node body = saved.child("w:document").child("w:body");
+    EXPECT_EQ(body.select_nodes("w:tbl").size(), 3U);
+    EXPECT_EQ(body.select_nodes("w:p/w:r/w:t[text()='Report No.: ']").size(), 3U);
+    EXPECT_EQ(body.select_nodes("//w:bookmarkStart").size(), 1U);
+    EXPECT_EQ(body.select_nodes("w:sectPr").size(), 1U);
+    EXPECT_STREQ(body.last_child().name(), "w:sectPr");
+    EXPECT_FALSE(body.last_child().previous_sibling().first_child());  // the paragraph typed last
+}
+
 TEST_F(WordEngine, AddsATableAtTheCursorWithGridLinesAndSelectsItsCells)
 {
     CWordSelection& selection = Selection();
@@ -478,6 +504,27 @@ TEST_F(WordEngine, CallsTheEngineCannotPerformRaiseAnOfficeError)
              selection.InsertBreak(3);
          },
          "Selection.InsertBreak: a section break cannot go into a table"},
+        {"copy a part",
+         [&] {
+             selection.SetPosition(0, 0);
+             selection.MoveRight(kCharacter, 3, 1);
+             selection.Copy();
+         },
+         "Selection.Copy: only the whole story can be copied"},
+        {"paste nothing",
+         [&] {
+             selection.SetPosition(0, 0);
+             selection.Paste(0);
+         },
+         "Selection.Paste: nothing has been copied"},
+        {"paste into a table",
+         [&] {
+             selection.WholeStory();
+             selection.Copy();
+             selection.SetPosition(4, 0);
+             selection.Paste(0);
+         },
+         "Selection.Paste: the copied story cannot go into a table"},
         {"table of no rows", [&] { m_document.Tables().Add(selection, 0, 2); }, "Tables.Add: a table needs at least one row"},
         {"table at a row end",
          [&] {

@@ -21,9 +21,16 @@ St_IoResult CWordDocument::OpenBytes(std::string bytes, std::string strName)
     return result.IsOk() ? Load() : result;
 }
 
+pugi::xml_node CWordDocument::ClearClipboard()
+{
+    m_clipboard.reset();
+    return m_clipboard.append_child("blocks");
+}
+
 St_IoResult CWordDocument::Load()
 {
     m_selection.reset();
+    m_clipboard.reset();
     m_bStoryStale = true;
     m_strMainPart = MainPartName(m_package);
     if (m_strMainPart.empty())

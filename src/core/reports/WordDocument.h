@@ -45,6 +45,10 @@ public:
     const CWordStory& Story();
     void MarkChanged() { m_bStoryStale = true; }
 
+    // What Selection.Copy took: copies of blocks of the body (paragraphs and tables).
+    pugi::xml_node Clipboard() const { return m_clipboard.first_child(); }
+    pugi::xml_node ClearClipboard();
+
 private:
     St_IoResult Load();
     void StoreMainPart();
@@ -52,6 +56,7 @@ private:
     COoxmlPackage m_package;
     std::string m_strMainPart;
     pugi::xml_document m_xml;
+    pugi::xml_document m_clipboard;
     CWordStory m_story;
     bool m_bStoryStale = true;
     std::unique_ptr<CWordSelection> m_selection;

@@ -419,4 +419,50 @@ void CWordSelection::ApplyFontToSelection(const St_WordFont& change)
     m_document.MarkChanged();
 }
 
+void CWordSelection::WholeStory()
+{
+    const int nLast = Story().Count() - 1;
+    m_anchor = PointAt(0, 0);
+    m_active = PointAt(nLast, Story().Stop(nLast).nLength);
+}
+
+void CWordSelection::Copy()
+{
+    const int nLast = Story().Count() - 1;
+    const bool bActiveFirst = ActiveIsBeforeAnchor();
+    const St_Point& start = bActiveFirst ? m_active : m_anchor;
+    const St_Point& end = bActiveFirst ? m_anchor : m_active;
+    if (IndexOf(start) != 0 || start.nOffset != 0 || IndexOf(end) != nLast || end.nOffset != Story().Stop(nLast).nLength)
+        throw COfficeError("Selection.Copy: only the whole story can be copied; select it with WholeStory");
+    pugi::xml_node blocks = m_document.ClearClipboard();
+    for (pugi::xml_node block : m_document.Body().children()) {
+        if (std::string_view(block.name()) != "w:sectPr")
+            blocks.append_copy(block);
+    }
+}
+
+void CWordSelection::Paste(int nType)
+{
+    if (nType != 0)
+        throw COfficeError("Selection.Paste: paste type " + std::to_string(nType) + " is not known here");
+    if (!m_document.Clipboard().first_child())
+        throw COfficeError("Selection.Paste: nothing has been copied");
+    RequireCollapsedText("Selection.Paste");
+    pugi::xml_node paragraph = m_active.nodePlace;
+    if (paragraph.parent() != m_document.Body())
+        throw COfficeError("Selection.Paste: the copied story cannot go into a table");
+    if (m_active.nOffset > 0)
+        SplitParagraph(paragraph, m_active.nOffset);
+    for (pugi::xml_node block : m_document.Clipboard().children()) {
+        pugi::xml_node pasted = m_document.Body().insert_copy_before(block, paragraph);
+        for (const pugi::xpath_node& mark : pasted.select_nodes(".//w:bookmarkStart | .//w:bookmarkEnd"))
+            mark.parent().remove_child(mark.node());
+        if (std::string_view(pasted.name()) == "w:bookmarkStart" || std::string_view(pasted.name()) == "w:bookmarkEnd")
+            m_document.Body().remove_child(pasted);
+    }
+    m_document.MarkChanged();
+    m_active.nOffset = 0;
+    m_anchor = m_active;
+}
+
 }  // namespace ferrolens

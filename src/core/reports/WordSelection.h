@@ -68,6 +68,17 @@ public:
     // the marks of the paragraphs it passes over.
     CWordFont& Font() { return m_font; }
 
+    // Selects the whole main text.
+    void WholeStory();
+    // Copies the selection; only the whole main text can be copied here, anything else
+    // raises COfficeError.
+    void Copy();
+    // Paste method with argument 0: puts a copy of the copied text before the paragraph at the
+    // cursor, ending it at the cursor first; the cursor stays at the start of its paragraph.
+    // Bookmarks stay with the original. Nothing copied, a cursor in a table or another
+    // argument raises COfficeError.
+    void Paste(int nType);
+
     // Information(1): the page the cursor stands on; other kinds raise COfficeError.
     int Information(int nType) const;
     // Goes to the start of a page (What 1; other targets raise COfficeError): by the page
