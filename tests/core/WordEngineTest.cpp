@@ -2,6 +2,7 @@
 
 #include "reports/OfficeError.h"
 #include "reports/OoxmlPackage.h"
+#include "reports/WordApplication.h"
 #include "reports/WordDocument.h"
 #include "reports/WordSelection.h"
 #include "reports/WordTables.h"
@@ -571,6 +572,36 @@ TEST(WordDocument, TemplateWithoutABodyIsRefusedByName)
     ASSERT_FALSE(result.IsOk());
     EXPECT_NE(result.Message().find("Report3.docx"), std::string::npos) << result.Message();
     EXPECT_NE(result.Message().find("word/document.xml has no body"), std::string::npos) << result.Message();
+}
+
+TEST(WordApplication, AddsDocumentsFromTemplatesAndWorksOnTheLastOne)
+{
+    test::CScratchFolder folder;
+    {
+        COoxmlPackage package;
+        ASSERT_TRUE(package.OpenBytes(WordTemplateBytes(), "template").IsOk());
+        ASSERT_TRUE(package.SaveFile(folder / "Report1.docx").IsOk());
+    }
+    CWordApplication application;
+    EXPECT_NE(ErrorText([&] { application.Selection(); }).find("no document is open"), std::string::npos);
+    application.SetVisible(true);
+    CWordDocument& first = application.Documents().Add(folder / "Report1.docx");
+    CWordDocument& second = application.Documents().Add(folder / "Report1.docx");
+    EXPECT_EQ(application.Documents().Count(), 2);
+    EXPECT_EQ(&application.ActiveDocument(), &second);
+    EXPECT_EQ(&application.Selection(), &second.Selection());
+    EXPECT_NE(&application.Selection(), &first.Selection());
+    application.Zoom().SetPercentage(100);
+    EXPECT_EQ(application.PageCount(), 3);
+
+    const std::string strMissing = ErrorText([&] { application.Documents().Add(folder / "Report9.docx"); });
+    EXPECT_NE(strMissing.find("Documents.Add: "), std::string::npos) << strMissing;
+    EXPECT_NE(strMissing.find("Report9.docx"), std::string::npos) << strMissing;
+    EXPECT_NE(ErrorText([&] { application.Documents().Item(3); }).find("Documents.Item: no document 3"),
+              std::string::npos);
+    EXPECT_NE(ErrorText([&] { application.Zoom().SetPercentage(0); }).find("Zoom.Percentage: 0 is not a zoom"),
+              std::string::npos);
+    EXPECT_EQ(application.Documents().Count(), 2);
 }
 
 }  // namespace
