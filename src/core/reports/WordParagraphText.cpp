@@ -2,6 +2,7 @@
 
 #include "reports/WordFont.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "reports/WordParagraphText.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace ferrolens {
