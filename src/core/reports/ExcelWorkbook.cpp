@@ -1,43 +1,18 @@
 #include "reports/ExcelWorkbook.h"
 
 #include "reports/OfficeError.h"
+#include "reports/OoxmlRelations.h"
 
 namespace ferrolens {
 
 namespace {
 
-constexpr std::string_view kOfficeDocumentType =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
 constexpr std::string_view kStylesTypeEnd = "/styles";
 constexpr std::string_view kSharedStringsTypeEnd = "/sharedStrings";
 
 bool EndsWith(std::string_view text, std::string_view end)
 {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-// "xl/workbook.xml" -> "xl/_rels/workbook.xml.rels"
-std::string RelationsPart(const std::string& strPart)
-{
-    const std::size_t nSlash = strPart.rfind('/');
-    const std::string strFolder = nSlash == std::string::npos ? "" : strPart.substr(0, nSlash + 1);
-    const std::string strFile = nSlash == std::string::npos ? strPart : strPart.substr(nSlash + 1);
-    return strFolder + "_rels/" + strFile + ".rels";
-}
-
-// A relationship target relative to the folder of its source part, or absolute from the root.
-std::string ResolveTarget(const std::string& strSourcePart, std::string_view strTarget)
-{
-    if (!strTarget.empty() && strTarget.front() == '/')
-        return std::string(strTarget.substr(1));
-    const std::size_t nSlash = strSourcePart.rfind('/');
-    std::string strPath = nSlash == std::string::npos ? "" : strSourcePart.substr(0, nSlash);
-    while (strTarget.substr(0, 3) == "../") {
-        strTarget.remove_prefix(3);
-        const std::size_t nUp = strPath.rfind('/');
-        strPath = nUp == std::string::npos ? "" : strPath.substr(0, nUp);
-    }
-    return strPath.empty() ? std::string(strTarget) : strPath + "/" + std::string(strTarget);
 }
 
 // The relationship id of a sheet entry, whatever prefix the workbook gives its namespace.
@@ -94,11 +69,7 @@ St_IoResult CExcelWorkbook::Load()
     St_IoResult result = m_package.ReadXml("_rels/.rels", rootRelations);
     if (!result.IsOk())
         return result;
-    std::string strBookPart;
-    for (pugi::xml_node relation : rootRelations.child("Relationships").children("Relationship")) {
-        if (relation.attribute("Type").as_string() == kOfficeDocumentType)
-            strBookPart = ResolveTarget("", relation.attribute("Target").as_string());
-    }
+    const std::string strBookPart = MainPartName(m_package);
     if (strBookPart.empty())
         return NotAWorkbook("the package names no main part");
 
