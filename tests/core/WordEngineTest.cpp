@@ -34,12 +34,35 @@ std::ostream& operator<<(std::ostream& out, const St_Place& place)
     return out << "(" << place.nStop << ", " << place.nOffset << ")";
 }
 
+struct St_MoveCase {
+    const char* szName;
+    St_Place stFrom;
+    void (*Call)(CWordSelection&, int& nMoved);
+    St_Place stTo;
+    int nMoved;
+};
+
 class WordEngine : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_document.OpenBytes(WordTemplateBytes(), "Report1.docx").IsOk()); }
 
     CWordSelection& Selection() { return m_document.Selection(); }
     St_Place Where() { return {Selection().StopIndex(), Selection().Offset()}; }
+
+    // Each move from its place, where it ends and how far it says it went.
+    template <std::size_t N>
+    void RunMoves(const St_MoveCase (&cases)[N])
+    {
+        for (const St_MoveCase& c : cases) {
+            SCOPED_TRACE(c.szName);
+            Selection().SetPosition(c.stFrom.nStop, c.stFrom.nOffset);
+            int nMoved = -1;
+            c.Call(Selection(), nMoved);
+            EXPECT_EQ(Where(), c.stTo);
+            EXPECT_EQ(nMoved, c.nMoved);
+            EXPECT_TRUE(Selection().IsCollapsed());
+        }
+    }
 
     // The main part as it was saved, read back from the saved package.
     pugi::xml_document SavedMainPart()
@@ -84,14 +107,6 @@ TEST_F(WordEngine, WalksParagraphsCellsAndRowEndsOverThreePages)
     EXPECT_EQ(story.PageAt(2, 3), 2);
 }
 
-struct St_MoveCase {
-    const char* szName;
-    St_Place stFrom;
-    void (*Call)(CWordSelection&, int& nMoved);
-    St_Place stTo;
-    int nMoved;
-};
-
 TEST_F(WordEngine, MovesByCharacterThroughMarksCellsAndRowEnds)
 {
     const St_MoveCase cases[] = {
@@ -108,15 +123,7 @@ TEST_F(WordEngine, MovesByCharacterThroughMarksCellsAndRowEnds)
         {"stops at the end", {11, 2}, [](CWordSelection& s, int& n) { n = s.MoveRight(kCharacter, 5); }, {11, 3}, 1},
         {"stops at the start", {0, 0}, [](CWordSelection& s, int& n) { n = s.MoveLeft(kCharacter, 1); }, {0, 0}, 0},
     };
-    for (const St_MoveCase& c : cases) {
-        SCOPED_TRACE(c.szName);
-        Selection().SetPosition(c.stFrom.nStop, c.stFrom.nOffset);
-        int nMoved = -1;
-        c.Call(Selection(), nMoved);
-        EXPECT_EQ(Where(), c.stTo);
-        EXPECT_EQ(nMoved, c.nMoved);
-        EXPECT_TRUE(Selection().IsCollapsed());
-    }
+    RunMoves(cases);
 }
 
 TEST_F(WordEngine, MovesByLineThroughParagraphsAndTableRows)
@@ -134,14 +141,7 @@ TEST_F(WordEngine, MovesByLineThroughParagraphsAndTableRows)
         {"up, same column", {9, 0}, [](CWordSelection& s, int& n) { n = s.MoveUp(kLine, 1); }, {5, 0}, 1},
         {"up out of the table", {4, 1}, [](CWordSelection& s, int& n) { n = s.MoveUp(kLine, 1); }, {3, 0}, 1},
     };
-    for (const St_MoveCase& c : cases) {
-        SCOPED_TRACE(c.szName);
-        Selection().SetPosition(c.stFrom.nStop, c.stFrom.nOffset);
-        int nMoved = -1;
-        c.Call(Selection(), nMoved);
-        EXPECT_EQ(Where(), c.stTo);
-        EXPECT_EQ(nMoved, c.nMoved);
-    }
+    RunMoves(cases);
 }
 
 TEST_F(WordEngine, MovesByParagraphAndByPage)
@@ -158,14 +158,7 @@ TEST_F(WordEngine, MovesByParagraphAndByPage)
         {"page up", {11, 0}, [](CWordSelection& s, int& n) { n = s.MoveUp(kPage, 1); }, {2, 3}, 1},
         {"first page to the start", {1, 2}, [](CWordSelection& s, int& n) { n = s.MoveUp(kPage, 1); }, {0, 0}, 1},
     };
-    for (const St_MoveCase& c : cases) {
-        SCOPED_TRACE(c.szName);
-        Selection().SetPosition(c.stFrom.nStop, c.stFrom.nOffset);
-        int nMoved = -1;
-        c.Call(Selection(), nMoved);
-        EXPECT_EQ(Where(), c.stTo);
-        EXPECT_EQ(nMoved, c.nMoved);
-    }
+    RunMoves(cases);
 }
 
 TEST_F(WordEngine, GoesToPagesAndTellsThePageAtTheCursor)

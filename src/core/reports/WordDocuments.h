@@ -1,24 +1,14 @@
 #pragma once
 
+#include "reports/OfficeFileList.h"
 #include "reports/WordDocument.h"
-
-#include <filesystem>
-#include <memory>
-#include <vector>
 
 namespace ferrolens {
 
 // The open documents of the engine; the last one added is the active one.
-class CWordDocuments {
+class CWordDocuments : public COfficeFileList<CWordDocument> {
 public:
-    // A new document from a template; a template that cannot be read raises COfficeError with
-    // the reason, naming the file.
-    CWordDocument& Add(const std::filesystem::path& templatePath);
-    int Count() const { return static_cast<int>(m_vecDocuments.size()); }
-    CWordDocument& Item(int nIndex) const;  // from 1
-
-private:
-    std::vector<std::unique_ptr<CWordDocument>> m_vecDocuments;
+    CWordDocuments() : COfficeFileList("Documents", "document") {}
 };
 
 }  // namespace ferrolens
