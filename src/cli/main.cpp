@@ -6,6 +6,7 @@
 #include "cli/InfoTable.h"
 #include "cli/JsonExport.h"
 #include "cli/PrintCommand.h"
+#include "cli/ReportCommand.h"
 #include "cli/StandardOutput.h"
 #include "common/TempFileCleanup.h"
 #include "datafile/SerializeDataFile.h"
@@ -26,6 +27,7 @@ struct Options {
     std::string job = "demo";
     std::optional<int> member;
     std::vector<std::string> types;
+    cli::St_ReportOptions report;
 };
 
 std::optional<fl::CGJDataCenterRC> Load(const Options& options)
@@ -86,6 +88,14 @@ int RunBitmaps(const Options& options)
     if (!center)
         return cli::kExitFailed;
     return cli::RunBitmapExport(*center, options.output, options.member, options.types);
+}
+
+int RunReportCommand(const Options& options)
+{
+    auto center = Load(options);
+    if (!center)
+        return cli::kExitFailed;
+    return cli::RunReport(*center, options.report);
 }
 
 int RunPrint(const Options& options)
@@ -155,6 +165,16 @@ int main(int argc, char** argv)
     addFiles(print);
     print->add_option("-o,--output", options.output, "output .pdf file")->required();
     print->add_option("--member", options.member, "only this member (1 = the first), as \"current member\" prints");
+    auto* report = app.add_subcommand(
+        "report", "a test report as a Word document (Report1 to Report4) or an Excel workbook (ExcelE, Excel2E)");
+    addFiles(report);
+    report->add_option("--format", options.report.strFormat, "Report1, Report2, Report3, Report4, ExcelE or Excel2E")
+        ->required();
+    report->add_option("-o,--output", options.report.strOutput, "output file (.docx or .xlsx is added when missing)")
+        ->required();
+    report->add_flag("--force", options.report.bForce, "replace an existing output file");
+    report->add_option("--templates", options.report.templateDir,
+                       "folder of the report templates (default: the folder of ferrolens-cli)");
     auto* sample = app.add_subcommand("sample", "write a bundled demo job");
     sample->add_option("-o,--output", options.output, "output .rbl file")->required();
     std::string jobHelp = "demo job:";
@@ -189,6 +209,8 @@ int main(int argc, char** argv)
             nExit = RunBitmaps(options);
         else if (print->parsed())
             nExit = RunPrint(options);
+        else if (report->parsed())
+            nExit = RunReportCommand(options);
         else if (sample->parsed())
             nExit = RunSample(options);
     } catch (const std::exception& e) {
