@@ -20,6 +20,7 @@ public:
     QString SaveFile(const QString&, const QString&, const QString&, bool) override { return {}; }
     QString ChooseFolder(const QString&) override { return {}; }
     void ShowFolder(const std::filesystem::path&) override {}
+    void OpenDocument(const std::filesystem::path&) override {}
 };
 
 // A settings store of its own with the program's defaults, for a workspace.

@@ -49,6 +49,7 @@ public:
     QString SaveFile(const QString&, const QString&, const QString&, bool) override { return {}; }
     QString ChooseFolder(const QString&) override { return {}; }
     void ShowFolder(const std::filesystem::path&) override {}
+    void OpenDocument(const std::filesystem::path&) override {}
 };
 
 void Leave(QWidget* control)

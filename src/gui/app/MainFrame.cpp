@@ -83,7 +83,8 @@ std::vector<std::filesystem::path> RblFilesOf(const QMimeData* data)
 CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), m_workspace(workspace), m_prompts(prompts),
       m_fileCommands(std::make_unique<CFileCommands>(workspace, prompts)),
-      m_settingsCommands(std::make_unique<CSettingsCommands>(workspace, prompts, this))
+      m_settingsCommands(std::make_unique<CSettingsCommands>(workspace, prompts, this)),
+      m_reportCommands(std::make_unique<CReportCommands>(workspace, prompts, this))
 {
     setObjectName(QStringLiteral("MainFrame"));
     setAcceptDrops(true);
@@ -112,6 +113,8 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     m_printCommands->storeMemberFields = m_fileCommands->storeMemberFields;
     m_settingsCommands->openDataFiles = [this] { m_fileCommands->OpenDataFiles(); };
     m_settingsCommands->selectDataFile = [this](int nFileIndex) { SelectDataFile(nFileIndex); };
+    m_reportCommands->openDataFiles = m_settingsCommands->openDataFiles;
+    m_reportCommands->storeMemberFields = m_fileCommands->storeMemberFields;
     connect(m_printCommands, &CPrintCommands::statusMessage, this,
             [this](const QString& text) { statusBar()->showMessage(text, 8000); });
     connect(m_fileCommands.get(), &CFileCommands::filesOpened, this, [this](const std::vector<std::filesystem::path>& files) {
@@ -204,10 +207,9 @@ void CMainFrame::CreateActions()
     QAction* chinese = make("actionChinese", QStringLiteral("&Chinese"));
     QAction* wordReport =
         make("actionWordReport", QStringLiteral("&Word Report"), ThemedIcon("x-office-document", QStyle::SP_FileIcon));
-    // Reports and the Chinese edition come later; until then their entries are shown but
-    // cannot be chosen.
-    for (QAction* later : {chinese, wordReport})
-        later->setEnabled(false);
+    connect(wordReport, &QAction::triggered, this, [this] { m_reportCommands->WordReport(); });
+    // The Chinese edition comes later; until then its entry is shown but cannot be chosen.
+    chinese->setEnabled(false);
 
     QAction* close = make("actionClose", QStringLiteral("&Close"));
     // Closing asks the same save questions as closing the window.

@@ -3,6 +3,7 @@
 #include "app/FileCommands.h"
 #include "app/PrintCommands.h"
 #include "app/Prompts.h"
+#include "app/ReportCommands.h"
 #include "app/SettingsCommands.h"
 #include "app/Workspace.h"
 
@@ -36,6 +37,7 @@ public:
     CFileCommands& FileCommands() { return *m_fileCommands; }
     CPrintCommands& PrintCommands() { return *m_printCommands; }
     CSettingsCommands& SettingsCommands() { return *m_settingsCommands; }
+    CReportCommands& ReportCommands() { return *m_reportCommands; }
     CRcPaneDlg& Panel() { return *m_panel; }
     CFerrolensView& View() { return *m_view; }
     CFolderBar& FoldersPane() { return *m_foldersPane; }
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<CFileCommands> m_fileCommands;
     CPrintCommands* m_printCommands = nullptr;
     std::unique_ptr<CSettingsCommands> m_settingsCommands;
+    std::unique_ptr<CReportCommands> m_reportCommands;
     CRcPaneDlg* m_panel = nullptr;
     CFolderBar* m_foldersPane = nullptr;
     CFerrolensView* m_view = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QRegularExpression>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -72,7 +73,8 @@ QString CQtPrompts::SaveFile(const QString& caption, const QString& filter, cons
 {
     QFileDialog dialog(m_parent, caption, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("rbl"));
+    static const QRegularExpression firstPattern(QStringLiteral(R"(\(\*\.(\w+))"));
+    dialog.setDefaultSuffix(firstPattern.match(filter).captured(1));
     if (!bConfirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -88,6 +90,11 @@ QString CQtPrompts::ChooseFolder(const QString& caption)
 void CQtPrompts::ShowFolder(const std::filesystem::path& folder)
 {
     QDesktopServices::openUrl(LocalUrlFromPath(folder));
+}
+
+void CQtPrompts::OpenDocument(const std::filesystem::path& document)
+{
+    QDesktopServices::openUrl(LocalUrlFromPath(document));
 }
 
 }  // namespace ferrolens

@@ -25,13 +25,16 @@ public:
     // Existing files to open; empty when cancelled.
     virtual QStringList OpenFiles(const QString& caption, const QString& filter, bool bSeveral) = 0;
     // A file to save to; empty when cancelled. bConfirmOverwrite asks before an existing file
-    // is chosen.
+    // is chosen. A name typed without an extension gets the one of the filter's first pattern.
     virtual QString SaveFile(const QString& caption, const QString& filter, const QString& suggested,
                              bool bConfirmOverwrite) = 0;
     // An existing folder; empty when cancelled.
     virtual QString ChooseFolder(const QString& caption) = 0;
     // Shows a folder in the desktop's file manager.
     virtual void ShowFolder(const std::filesystem::path& folder) = 0;
+    // Opens a document with the desktop's application for its kind; nothing happens when
+    // there is none.
+    virtual void OpenDocument(const std::filesystem::path& document) = 0;
 };
 
 // The prompts of the running program, as Qt dialogs over `parent`.
@@ -46,6 +49,7 @@ public:
                      bool bConfirmOverwrite) override;
     QString ChooseFolder(const QString& caption) override;
     void ShowFolder(const std::filesystem::path& folder) override;
+    void OpenDocument(const std::filesystem::path& document) override;
 
 private:
     QWidget* m_parent;

@@ -15,6 +15,7 @@ QString KindName(EPromptKind eKind)
     case EPromptKind::SaveFile: return QStringLiteral("save dialog");
     case EPromptKind::ChooseFolder: return QStringLiteral("folder dialog");
     case EPromptKind::ShowFolder: return QStringLiteral("folder shown");
+    case EPromptKind::OpenDocument: return QStringLiteral("document opened");
     }
     return QString();
 }
@@ -197,6 +198,15 @@ QString CScriptedPrompts::ChooseFolder(const QString& caption)
     if (answer.during)
         answer.during(record);
     return answer.value;
+}
+
+void CScriptedPrompts::OpenDocument(const std::filesystem::path& document)
+{
+    St_PromptRecord record;
+    record.eKind = EPromptKind::OpenDocument;
+    record.strText = QStringFromPath(document);
+    record.folder = document;
+    m_asked.push_back(record);
 }
 
 void CScriptedPrompts::ShowFolder(const std::filesystem::path& folder)

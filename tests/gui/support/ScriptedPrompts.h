@@ -15,7 +15,7 @@
 // running Qt test and is answered as cancelled so that the code under test winds down.
 namespace ferrolens::test {
 
-enum class EPromptKind { Message, OpenFiles, SaveFile, ChooseFolder, ShowFolder };
+enum class EPromptKind { Message, OpenFiles, SaveFile, ChooseFolder, ShowFolder, OpenDocument };
 
 // One prompt as the code asked it. For the file and folder dialogs strText is empty.
 struct St_PromptRecord {
@@ -28,7 +28,7 @@ struct St_PromptRecord {
     QString strFilter;          // file dialogs
     bool bSeveral = false;      // OpenFiles
     QString strSuggested;       // SaveFile
-    std::filesystem::path folder;  // ShowFolder
+    std::filesystem::path folder;  // ShowFolder; OpenDocument: the document
     bool bConfirmOverwrite = false;
     bool bScripted = true;      // false: no answer was queued for it
 };
@@ -58,6 +58,8 @@ public:
     QString ChooseFolder(const QString& caption) override;
     // Recorded with the folder as its text (and its path); nothing is shown.
     void ShowFolder(const std::filesystem::path& folder) override;
+    // Recorded likewise; nothing is opened.
+    void OpenDocument(const std::filesystem::path& document) override;
 
     // Every prompt, in the order asked.
     const std::vector<St_PromptRecord>& Asked() const { return m_asked; }
