@@ -515,9 +515,8 @@ private slots:
             program.frame.Action(QString::fromLatin1(name))->trigger();
             QVERIFY2(program.prompts.VerifyAllAnswered(), name);
         }
-        // Commands that later work arrives for are visible but cannot be chosen.
-        for (const char* name : {"actionWordReport", "actionChinese"})
-            QVERIFY2(!program.frame.Action(QString::fromLatin1(name))->isEnabled(), name);
+        // The Chinese edition is visible but cannot be chosen yet.
+        QVERIFY(!program.frame.Action(QStringLiteral("actionChinese"))->isEnabled());
     }
 
     void removingAndAddingMembersCanBeUndoneAndRedone()
