@@ -11,6 +11,7 @@
 #include "text/NumberFormat.h"
 
 #include <string>
+#include <vector>
 
 namespace ferrolens {
 
@@ -74,8 +75,8 @@ void BuildExcel2E(COfficeBridge& office, const CGJDataCenterRC& center)
     CExcelRange model = sheet.Range("B5", "M5");
     model.Select();
     model.Copy();
-    // The model row and as many again as there are rows, which leaves one to spare below the
-    // last: a last member without dots writes its cells there.
+    // Rows 6 to S + 5 take row 5's format: with row 5 that is one row more than the thickness
+    // rows, a spare one where a last member without dots writes its cells.
     const int nRows = CountThicknessRows(center);
     for (int i = 6; i <= nRows + 5; ++i) {
         CExcelRange row = sheet.Range(FormatPrintf("B%d", i), FormatPrintf("M%d", i));
