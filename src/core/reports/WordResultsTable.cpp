@@ -32,11 +32,10 @@ std::vector<std::string> ResultsRowTexts(const St_GJData& member, std::string_vi
         texts.push_back(member.strGJType);
         texts.emplace_back(strDirection);
     }
-    St_DirectionRowTexts figures = DirectionRowTexts(member, strDirection);
-    for (std::string* pText : {&figures.strDesignThickness, &figures.strMinThickness, &figures.strMaxThickness,
-                               &figures.strAvgThickness, &figures.strQualifiedDots, &figures.strTotalDots,
-                               &figures.strQualifiedRate, &figures.strResult})
-        texts.push_back(std::move(*pText));
+    const St_DirectionRowTexts figures = DirectionRowTexts(member, strDirection);
+    texts.insert(texts.end(), {figures.strDesignThickness, figures.strMinThickness, figures.strMaxThickness,
+                               figures.strAvgThickness, figures.strQualifiedDots, figures.strTotalDots,
+                               figures.strQualifiedRate, figures.strResult});
     return texts;
 }
 
