@@ -343,6 +343,35 @@ TEST_F(WordEngine, ASelectionAcrossCellsHoldsWholeCellsAndCollapsesInTheRowItSta
     EXPECT_EQ(strSizes, "a1=/ b1=18/18 a2=/ a2x=/ b2=18/18 ");
 }
 
+TEST_F(WordEngine, TypingKeepsTheStoryAsARebuiltOneWouldBe)
+{
+    CWordSelection& selection = Selection();
+    selection.SetPosition(2, 1);  // "A|B", before the page break
+    selection.TypeText("xy\xC3\xA9");
+    selection.SetPosition(2, 7);  // after the break: "CD" begins at 7 now
+    selection.TypeText("z");
+    selection.SetPosition(3, 0);
+    selection.TypeText("Cover");
+    selection.SetPosition(9, 2);
+    selection.TypeText("b2!");
+    EXPECT_EQ(selection.Information(1), 3);
+    selection.SetPosition(2, 5);
+    EXPECT_EQ(selection.Information(1), 1);
+    selection.SetPosition(2, 6);
+    EXPECT_EQ(selection.Information(1), 2);
+
+    CWordStory rebuilt;
+    rebuilt.Build(m_document.Body());
+    const CWordStory& kept = m_document.Story();
+    ASSERT_EQ(kept.Count(), rebuilt.Count());
+    for (int nStop = 0; nStop < kept.Count(); ++nStop) {
+        SCOPED_TRACE(nStop);
+        EXPECT_EQ(kept.Stop(nStop).nLength, rebuilt.Stop(nStop).nLength);
+        EXPECT_EQ(kept.Stop(nStop).nPage, rebuilt.Stop(nStop).nPage);
+        EXPECT_EQ(kept.Stop(nStop).vecPageBreaks, rebuilt.Stop(nStop).vecPageBreaks);
+    }
+}
+
 TEST_F(WordEngine, TextTypedIntoAnEmptyParagraphTakesTheFormatOfItsMark)
 {
     CWordSelection& selection = Selection();

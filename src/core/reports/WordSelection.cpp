@@ -341,9 +341,11 @@ void CWordSelection::TypeText(std::string_view strText)
     RequireCollapsedText("Selection.TypeText");
     if (strText.empty())
         return;
+    const int nStop = IndexOf(m_active);
+    const int nLength = TextLength(strText);
     InsertText(m_active.nodePlace, m_active.nOffset, strText, m_font.Value());
-    m_document.MarkChanged();
-    m_active.nOffset += TextLength(strText);
+    m_document.TextInserted(nStop, m_active.nOffset, nLength);
+    m_active.nOffset += nLength;
     m_anchor = m_active;
 }
 
