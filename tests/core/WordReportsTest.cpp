@@ -66,8 +66,11 @@ public:
                     Cells cells;
                     for (pugi::xml_node cell : row.children("w:tc")) {
                         std::string strCell;
-                        for (pugi::xml_node paragraph : cell.children("w:p"))
-                            strCell += (strCell.empty() && paragraph == cell.child("w:p") ? "" : "\n") + Text(paragraph);
+                        for (pugi::xml_node paragraph : cell.children("w:p")) {
+                            if (paragraph != cell.child("w:p"))
+                                strCell += "\n";
+                            strCell += Text(paragraph);
+                        }
                         cells.push_back(strCell);
                     }
                     rows.push_back(cells);

@@ -41,7 +41,7 @@ public:
     int PageCount() { return Story().PageCount(); }
 
     pugi::xml_node Body() const;
-    // The main text as the cursor walks it, rebuilt after each change.
+    // The main text as the cursor walks it, rebuilt after each change but typing.
     const CWordStory& Story();
     void MarkChanged() { m_bStoryStale = true; }
     // Typing changes one paragraph's length only, so the story is kept rather than rebuilt:
