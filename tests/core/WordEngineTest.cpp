@@ -260,8 +260,8 @@ TEST_F(WordEngine, AFontSetOnASelectionChangesItsTextAndTheMarksItPasses)
     selection.SetPosition(0, 7);  // "Report |No.: "
     selection.MoveRight(kCharacter, 9, 1);  // to "Pro|ject: "
     selection.Font().SetSize(9.0F);
-    selection.SetPosition(4, 1);  // "a|1"
-    selection.MoveDown(kLine, 1, 1);  // to "a|2"
+    selection.SetPosition(7, 1);  // "a|2", in a cell of two paragraphs
+    selection.MoveDown(kLine, 1, 1);  // to "a|2x"
     selection.Font().SetName("Courier New");
     selection.MoveRight(kCharacter, 1);
     selection.TypeText("typed");
@@ -282,9 +282,94 @@ TEST_F(WordEngine, AFontSetOnASelectionChangesItsTextAndTheMarksItPasses)
     EXPECT_EQ(Runs("w:p[2]"), "Pro/18/ ject: // ");
     EXPECT_STREQ(body.select_node("w:p[1]/w:pPr/w:rPr/w:sz").node().attribute("w:val").value(), "18");
     EXPECT_STREQ(body.select_node("w:p[2]/w:pPr/w:rPr/w:sz").node().attribute("w:val").value(), "22");
-    EXPECT_EQ(Runs("w:tbl/w:tr[1]/w:tc[1]/w:p"), "a// 1//Courier New ");
-    EXPECT_EQ(Runs("w:tbl/w:tr[1]/w:tc[2]/w:p"), "b1//Courier New ");
-    EXPECT_EQ(Runs("w:tbl/w:tr[2]/w:tc[1]/w:p[1]"), "a//Courier New typed/18/Courier New 2// ");
+    EXPECT_EQ(Runs("w:tbl/w:tr[2]/w:tc[1]/w:p[1]"), "a// 2//Courier New ");
+    EXPECT_EQ(Runs("w:tbl/w:tr[2]/w:tc[1]/w:p[2]"), "a//Courier New typed/18/Courier New 2x// ");
+    EXPECT_STREQ(body.select_node("w:tbl/w:tr[2]/w:tc[1]/w:p[1]/w:pPr/w:rPr/w:rFonts").node().attribute("w:ascii").value(),
+                 "Courier New");
+    EXPECT_EQ(Runs("w:tbl/w:tr[1]/w:tc[1]/w:p"), "a1// ");
+}
+
+TEST_F(WordEngine, ASelectionAcrossCellsHoldsWholeCellsAndCollapsesInTheRowItStartedIn)
+{
+    CWordSelection& selection = Selection();
+    struct St_Case {
+        const char* szName;
+        St_Place stAnchor;
+        void (*Extend)(CWordSelection&);
+        void (*Move)(CWordSelection&);
+        St_Place stTo;
+    };
+    const St_Case cases[] = {
+        // a1 and b1, then down to the second row: right leaves the block after b1 in the first row
+        {"right after the last cell", {4, 1},
+         [](CWordSelection& s) { s.MoveRight(kCharacter, 2, 1), s.MoveDown(kLine, 1, 1); },
+         [](CWordSelection& s) { s.MoveRight(kCharacter, 1); }, {6, 0}},
+        {"left to the first cell", {4, 1},
+         [](CWordSelection& s) { s.MoveRight(kCharacter, 2, 1), s.MoveDown(kLine, 1, 1); },
+         [](CWordSelection& s) { s.MoveLeft(kCharacter, 1); }, {4, 0}},
+        // whole rows, to the end-of-row mark: right goes past the first row's end
+        {"after a whole row", {4, 0},
+         [](CWordSelection& s) { s.MoveRight(kCharacter, 6, 1), s.MoveDown(kLine, 1, 1); },
+         [](CWordSelection& s) { s.MoveRight(kCharacter, 1); }, {7, 0}},
+        {"row that started it, from below", {9, 1},
+         [](CWordSelection& s) { s.MoveUp(kLine, 1, 1); },
+         [](CWordSelection& s) { s.MoveRight(kCharacter, 1); }, {10, 0}},
+        {"a collapsed move counts once", {9, 1},
+         [](CWordSelection& s) { s.MoveUp(kLine, 1, 1); },
+         [](CWordSelection& s) { s.MoveLeft(kCharacter, 2); }, {8, 3}},  // b2's start, then the end of a2x
+    };
+    for (const St_Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        selection.SetPosition(c.stAnchor.nStop, c.stAnchor.nOffset);
+        c.Extend(selection);
+        ASSERT_FALSE(selection.IsCollapsed());
+        c.Move(selection);
+        EXPECT_EQ(Where(), c.stTo);
+        EXPECT_TRUE(selection.IsCollapsed());
+    }
+
+    // The second column of both rows: every paragraph of b1 and b2, none of the first column.
+    selection.SetPosition(9, 1);
+    selection.MoveUp(kLine, 1, 1);
+    selection.Font().SetSize(9.0F);
+    const pugi::xml_document saved = SavedMainPart();
+    const pugi::xml_node table = saved.child("w:document").child("w:body").child("w:tbl");
+    std::string strSizes;
+    for (const pugi::xpath_node& paragraph : table.select_nodes("w:tr/w:tc/w:p")) {
+        strSizes += paragraph.node().select_node("w:r/w:t").node().text().get();
+        strSizes += std::string("=") + paragraph.node().select_node("w:r/w:rPr/w:sz").node().attribute("w:val").value() +
+                    "/" + paragraph.node().select_node("w:pPr/w:rPr/w:sz").node().attribute("w:val").value() + " ";
+    }
+    EXPECT_EQ(strSizes, "a1=/ b1=18/18 a2=/ a2x=/ b2=18/18 ");
+}
+
+TEST_F(WordEngine, TypingKeepsTheStoryAsARebuiltOneWouldBe)
+{
+    CWordSelection& selection = Selection();
+    selection.SetPosition(2, 1);  // "A|B", before the page break
+    selection.TypeText("xy\xC3\xA9");
+    selection.SetPosition(2, 7);  // after the break: "CD" begins at 7 now
+    selection.TypeText("z");
+    selection.SetPosition(3, 0);
+    selection.TypeText("Cover");
+    selection.SetPosition(9, 2);
+    selection.TypeText("b2!");
+    EXPECT_EQ(selection.Information(1), 3);
+    selection.SetPosition(2, 5);
+    EXPECT_EQ(selection.Information(1), 1);
+    selection.SetPosition(2, 6);
+    EXPECT_EQ(selection.Information(1), 2);
+
+    CWordStory rebuilt;
+    rebuilt.Build(m_document.Body());
+    const CWordStory& kept = m_document.Story();
+    ASSERT_EQ(kept.Count(), rebuilt.Count());
+    for (int nStop = 0; nStop < kept.Count(); ++nStop) {
+        SCOPED_TRACE(nStop);
+        EXPECT_EQ(kept.Stop(nStop).nLength, rebuilt.Stop(nStop).nLength);
+        EXPECT_EQ(kept.Stop(nStop).nPage, rebuilt.Stop(nStop).nPage);
+        EXPECT_EQ(kept.Stop(nStop).vecPageBreaks, rebuilt.Stop(nStop).vecPageBreaks);
+    }
 }
 
 TEST_F(WordEngine, TextTypedIntoAnEmptyParagraphTakesTheFormatOfItsMark)

@@ -41,9 +41,16 @@ public:
     int PageCount() { return Story().PageCount(); }
 
     pugi::xml_node Body() const;
-    // The main text as the cursor walks it, rebuilt after each change.
+    // The main text as the cursor walks it, rebuilt after each change but typing.
     const CWordStory& Story();
     void MarkChanged() { m_bStoryStale = true; }
+    // Typing changes one paragraph's length only, so the story is kept rather than rebuilt:
+    // a report types thousands of texts into one document.
+    void TextInserted(int nStop, int nOffset, int nLength)
+    {
+        if (!m_bStoryStale)
+            m_story.TextInserted(nStop, nOffset, nLength);
+    }
 
     // What Selection.Copy took: copies of blocks of the body (paragraphs and tables).
     pugi::xml_node Clipboard() const { return m_clipboard.first_child(); }

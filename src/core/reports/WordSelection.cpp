@@ -39,6 +39,14 @@ pugi::xml_node CellAt(pugi::xml_node row, int nColumn)
     return {};
 }
 
+int RowOf(pugi::xml_node row)
+{
+    int nRow = 0;
+    for (pugi::xml_node previous = row.previous_sibling("w:tr"); previous; previous = previous.previous_sibling("w:tr"))
+        ++nRow;
+    return nRow;
+}
+
 }  // namespace
 
 CWordSelection::CWordSelection(CWordDocument& document)
@@ -94,8 +102,48 @@ bool CWordSelection::ActiveIsBeforeAnchor() const
     return nActive < nAnchor || (nActive == nAnchor && m_active.nOffset < m_anchor.nOffset);
 }
 
+bool CWordSelection::CellBlock(St_CellBlock& block) const
+{
+    const St_WordStop& anchor = Story().Stop(IndexOf(m_anchor));
+    const St_WordStop& active = Story().Stop(IndexOf(m_active));
+    if (!anchor.InTable() || !active.InTable() || anchor.nodeRow.parent() != active.nodeRow.parent())
+        return false;
+    if (anchor.nodeCell == active.nodeCell && anchor.nodeRow == active.nodeRow)
+        return false;
+    const int nAnchorRow = RowOf(anchor.nodeRow);
+    const int nActiveRow = RowOf(active.nodeRow);
+    const int nAnchorColumn = ColumnOf(anchor);
+    const int nActiveColumn = ColumnOf(active);
+    block.nodeAnchorRow = anchor.nodeRow;
+    block.nFirstRow = std::min(nAnchorRow, nActiveRow);
+    block.nLastRow = std::max(nAnchorRow, nActiveRow);
+    block.nFirstColumn = std::min(nAnchorColumn, nActiveColumn);
+    block.nLastColumn = std::max(nAnchorColumn, nActiveColumn);
+    return true;
+}
+
 void CWordSelection::Collapse(bool bToEnd)
 {
+    St_CellBlock block;
+    if (CellBlock(block)) {
+        const CWordStory& story = Story();
+        const pugi::xml_node row = block.nodeAnchorRow;
+        const pugi::xml_node cell = CellAt(row, bToEnd ? block.nLastColumn : block.nFirstColumn);
+        int nStop = 0;
+        int nOffset = 0;
+        if (!cell) {
+            nStop = story.IndexOfRowEnd(row);
+        } else if (bToEnd) {
+            nStop = story.LastIn(cell);
+            nOffset = story.Stop(nStop).nLength;
+        } else {
+            nStop = story.FirstIn(cell);
+        }
+        if (bToEnd)
+            Step(EDirection::Right, EWordUnit::Character, nStop, nOffset, nOffset);
+        SetPosition(nStop, nOffset);
+        return;
+    }
     if (ActiveIsBeforeAnchor() == bToEnd)
         m_active = m_anchor;
     else
@@ -293,9 +341,11 @@ void CWordSelection::TypeText(std::string_view strText)
     RequireCollapsedText("Selection.TypeText");
     if (strText.empty())
         return;
+    const int nStop = IndexOf(m_active);
+    const int nLength = TextLength(strText);
     InsertText(m_active.nodePlace, m_active.nOffset, strText, m_font.Value());
-    m_document.MarkChanged();
-    m_active.nOffset += TextLength(strText);
+    m_document.TextInserted(nStop, m_active.nOffset, nLength);
+    m_active.nOffset += nLength;
     m_anchor = m_active;
 }
 
@@ -404,6 +454,26 @@ void CWordSelection::ApplyFontToSelection(const St_WordFont& change)
 {
     if (IsCollapsed())
         return;
+    St_CellBlock block;
+    if (CellBlock(block)) {
+        int nRow = -1;
+        for (pugi::xml_node row : block.nodeAnchorRow.parent().children("w:tr")) {
+            if (++nRow < block.nFirstRow || nRow > block.nLastRow)
+                continue;
+            int nColumn = -1;
+            for (pugi::xml_node cell : row.children("w:tc")) {
+                if (++nColumn >= block.nFirstColumn && nColumn <= block.nLastColumn) {
+                    for (const pugi::xpath_node& paragraph : cell.select_nodes(".//w:p")) {
+                        const int nStop = Story().IndexOfParagraph(paragraph.node());
+                        if (nStop >= 0)
+                            ApplyFontToText(paragraph.node(), 0, Story().Stop(nStop).nLength, true, change);
+                    }
+                }
+            }
+        }
+        m_document.MarkChanged();
+        return;
+    }
     const bool bActiveFirst = ActiveIsBeforeAnchor();
     const St_Point& start = bActiveFirst ? m_active : m_anchor;
     const St_Point& end = bActiveFirst ? m_anchor : m_active;

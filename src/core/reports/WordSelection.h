@@ -38,6 +38,14 @@ enum class EWordUnit {
 //   page before (to the start of the text on the first one).
 // A move without extending over a selection first collapses it, towards the end for right
 // and down, towards the start for left and up; that counts as one of the moves.
+// A selection whose ends stand in two cells of one table (an end-of-row mark counting as a
+// column after the row's last cell) holds whole cells, as a selection of table cells does on
+// screen: the block of the rows and columns between its ends. A font set on it goes to every
+// cell of the block, paragraph marks included. Collapsing it leaves the cursor in the row the
+// selection started from (the anchor's), so a builder that selects a block to format it comes
+// back to the row it was in: towards the end right after the block's last cell in that row (in
+// the next cell, at the end-of-row mark, or after a whole row at the start of what follows),
+// towards the start at the start of the block's first cell there.
 class CWordSelection {
 public:
     explicit CWordSelection(CWordDocument& document);
@@ -106,6 +114,15 @@ private:
     int IndexOf(const St_Point& point) const;
     St_Point PointAt(int nStop, int nOffset) const;
     bool ActiveIsBeforeAnchor() const;
+    // The rows and columns of the cells a selection across table cells holds.
+    struct St_CellBlock {
+        pugi::xml_node nodeAnchorRow;
+        int nFirstRow = 0;
+        int nLastRow = 0;
+        int nFirstColumn = 0;
+        int nLastColumn = 0;  // the row's cell count when the block reaches the end-of-row mark
+    };
+    bool CellBlock(St_CellBlock& block) const;
     bool Step(EDirection eDirection, EWordUnit eUnit, int& nStop, int& nOffset, int nColumnOffset) const;
     bool StepLine(bool bDown, int& nStop) const;
     void RequireCollapsedText(const char* strCall) const;

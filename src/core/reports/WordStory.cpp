@@ -128,6 +128,16 @@ pugi::xml_node CWordStory::SectionOf(int nStop) const
     return m_nodeBodySection;
 }
 
+void CWordStory::TextInserted(int nStop, int nOffset, int nLength)
+{
+    St_WordStop& stop = m_vecStops[static_cast<std::size_t>(nStop)];
+    stop.nLength += nLength;
+    for (int& nBreak : stop.vecPageBreaks) {
+        if (nBreak > nOffset)
+            nBreak += nLength;
+    }
+}
+
 int CWordStory::PageAt(int nStop, int nOffset) const
 {
     const St_WordStop& stop = Stop(nStop);

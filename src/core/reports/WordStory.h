@@ -43,6 +43,10 @@ public:
     // The section properties of the section a place lies in: those that end it.
     pugi::xml_node SectionOf(int nStop) const;
 
+    // Text without breaks of nLength characters was typed at nOffset of a paragraph: its
+    // length and the offsets of its page breaks after that place grow, nothing else changes.
+    void TextInserted(int nStop, int nOffset, int nLength);
+
     int PageAt(int nStop, int nOffset) const;
     int PageCount() const { return m_nPageCount; }
     // The first place of a page (1 to PageCount).
