@@ -356,7 +356,8 @@ TEST_F(WordReports, Report1FillsItsCoverAndTablesAndKeepsEachRowInATableRow)
                                "Maximum Thickness (mm)", "Average Thickness (mm)", "Qualified Dots", "Total Dots",
                                "Qualified Rate", "Result"}));
     for (std::size_t nRow = 0; nRow < kFigures.size(); ++nRow)
-        EXPECT_EQ(table[nRow + 1], Joined({Information(kMembers[nRow])}, kFigures[nRow], 10)) << "row " << nRow + 1;
+        EXPECT_EQ(table[nRow + 1], Joined({kMembers[nRow][0], Information(kMembers[nRow])}, kFigures[nRow], 10))
+            << "row " << nRow + 1;
     EXPECT_EQ(report.RunFonts("Member Name"), std::set<std::string>{"/18"});
 }
 

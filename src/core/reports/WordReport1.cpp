@@ -57,7 +57,9 @@ void BuildReport1(COfficeBridge& office, const CGJDataCenterRC& center, int nRow
     cursor.Paragraph();
     cursor.Type("The results of this test are shown in the table below. ");
 
-    BuildResultsTable(office, cursor, center, nRows, kColumns, kHeaders, EResultsMemberCells::Information);
+    // The table has a "Member Name" column before "Member Information": a row that began with
+    // the information would put every figure under the heading to its left.
+    BuildResultsTable(office, cursor, center, nRows, kColumns, kHeaders, EResultsMemberCells::NameAndInformation);
 }
 
 }  // namespace ferrolens

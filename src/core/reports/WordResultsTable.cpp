@@ -27,6 +27,9 @@ std::vector<std::string> ResultsRowTexts(const St_GJData& member, std::string_vi
     std::vector<std::string> texts;
     if (eMemberCells == EResultsMemberCells::Information) {
         texts.push_back(MemberInformationText(member, strDirection));
+    } else if (eMemberCells == EResultsMemberCells::NameAndInformation) {
+        texts.push_back(MemberNameText(member));
+        texts.push_back(MemberInformationText(member, strDirection));
     } else {
         texts.push_back(MemberNameText(member));
         texts.push_back(member.strGJType);

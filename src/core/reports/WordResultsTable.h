@@ -16,9 +16,9 @@ struct St_GJData;
 // The results table of the Word reports: one row of header texts, then one row for each
 // member direction with dots, each member's X row before its Y row.
 
-// How a row names its member: by the member information text in one cell, or by name, type
-// and direction letter in three.
-enum class EResultsMemberCells { Information, NameTypeDirection };
+// How a row names its member: by the member information text in one cell; by the name (or
+// number) and then the information in two; or by name, type and direction letter in three.
+enum class EResultsMemberCells { Information, NameAndInformation, NameTypeDirection };
 
 // The texts of the row of one member direction: its member cells, then design, minimum,
 // maximum and average thickness, qualified and total dots, qualified rate and result.
