@@ -8,7 +8,8 @@ set -euo pipefail
 run_packages=(build-essential cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev
               qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-wqy-microhei
               libpugixml-dev libzip-dev)
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+               python3-docx python3-openpyxl)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
