@@ -158,6 +158,57 @@ private slots:
         QVERIFY(program.prompts.VerifyAllAnswered());
     }
 
+    void reportIsMadeAnnouncedAndOpened()
+    {
+        St_Program program;
+        program.Open(kDemo);
+        // Typed without an extension: the format's is added.
+        const QString output = m_scratch.filePath(QStringLiteral("site-report"));
+        program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("A report has been generated!"));
+        WhenReportDialogOpens(QStringLiteral("Report3"), output);
+        program.frame.Action(QStringLiteral("actionWordReport"))->trigger();
+        QVERIFY(program.prompts.VerifyAllAnswered());
+        QCOMPARE(program.prompts.Messages().back().strCaption, QStringLiteral("Notice"));
+        const std::filesystem::path written = PathFromQString(output + QStringLiteral(".docx"));
+        QCOMPARE(program.prompts.Asked().back().eKind, EPromptKind::OpenDocument);
+        QCOMPARE(program.prompts.Asked().back().folder, written);
+        CWordDocument document;
+        QVERIFY(document.OpenFile(written).IsOk());
+    }
+
+    void existingWorkbookAsksBeforeItIsReplaced()
+    {
+        St_Program program;
+        program.Open(kDemo);
+        const QString output = m_scratch.filePath(QStringLiteral("existing.xlsx"));
+        QFile old(output);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+
+        // Cancel, then no other file: nothing is made and the old file stays.
+        program.prompts.AnswerMessage(EPromptAnswer::Cancel, QStringLiteral("File already exists,  replaced?"))
+            .AnswerSaveFile(QString());
+        WhenReportDialogOpens(QStringLiteral("ExcelE"), output);
+        program.frame.Action(QStringLiteral("actionWordReport"))->trigger();
+        QVERIFY(program.prompts.VerifyAllAnswered());
+        QCOMPARE(program.prompts.CountOf(EPromptKind::OpenDocument), 0);
+        QFile check(output);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("old"));
+        check.close();
+
+        // OK replaces it.
+        program.prompts.Reset();
+        program.prompts.AnswerMessage(EPromptAnswer::Ok, QStringLiteral("File already exists,  replaced?"))
+            .AnswerMessage(EPromptAnswer::Ok, QStringLiteral("A report has been generated!"));
+        WhenReportDialogOpens(QStringLiteral("Excel2E"), output);
+        program.frame.Action(QStringLiteral("actionWordReport"))->trigger();
+        QVERIFY(program.prompts.VerifyAllAnswered());
+        CExcelWorkbook workbook;
+        QVERIFY(workbook.OpenFile(PathFromQString(output)).IsOk());
+    }
+
     void missingTemplateIsNamedAndNothingIsWritten()
     {
         St_Program program;
