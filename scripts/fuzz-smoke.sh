@@ -40,7 +40,7 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
 fi
 echo "fuzz-smoke: building the fuzz targets in $build_dir"
 cmake -S "$source_dir" -B "$build_dir" "${configure[@]}" >/dev/null
-cmake --build "$build_dir" -j "$jobs" --target ferrolens_fuzz_datafile ferrolens_fuzz_settings ferrolens_fuzz_settings_text ferrolens_fuzz_seeds
+cmake --build "$build_dir" -j "$jobs" --target ferrolens_fuzz_datafile ferrolens_fuzz_settings ferrolens_fuzz_settings_text ferrolens_fuzz_report_parts ferrolens_fuzz_seeds
 
 seeds=$build_dir/seeds
 rm -rf "$seeds"
@@ -70,5 +70,7 @@ run_target() {
 run_target ferrolens_fuzz_datafile "$seeds/datafile" "$source_dir/fuzz/datafile.dict" $((4096 + 4 * 16384))
 run_target ferrolens_fuzz_settings "$seeds/settings" "$source_dir/fuzz/settings.dict" 8192
 run_target ferrolens_fuzz_settings_text "$seeds/settings-text" "$source_dir/fuzz/settings.dict" 8192
+# Template main parts: bodies and sheets up to the size of our templates'.
+run_target ferrolens_fuzz_report_parts "$build_dir/fuzz/seeds-report" "$source_dir/fuzz/ooxml.dict" 65536
 
 exit $failed
