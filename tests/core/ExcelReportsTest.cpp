@@ -5,6 +5,7 @@
 #include "reports/ReportFormats.h"
 #include "reports/ReportTexts.h"
 #include "support/ReportCenters.h"
+#include "support/ScriptedOfficePrompts.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,20 +21,6 @@ namespace {
 using test::CScratchFolder;
 using test::ReportCenter;
 using test::ReportMember;
-
-// Answers every question with OK and keeps what it was told.
-class CScriptedPrompts : public IOfficePrompts {
-public:
-    void ShowStop(std::string_view strText) override { vecTold.emplace_back(strText); }
-    bool AskOkCancel(std::string_view strText) override
-    {
-        vecTold.emplace_back(strText);
-        return true;
-    }
-    std::optional<std::filesystem::path> ChooseWorkbookPath() override { return std::nullopt; }
-
-    std::vector<std::string> vecTold;
-};
 
 // A finished report read back: shown texts and formats through the engine, and what kind of
 // value each cell stores from the sheet parts themselves, as another program reads them.
@@ -100,11 +87,11 @@ protected:
     {
         const std::filesystem::path templatePath = std::filesystem::path(FERROLENS_TEMPLATE_DIR) / strTemplate;
         const std::filesystem::path output = m_folder / (std::to_string(++m_nReports) + "-" + std::string(strTemplate));
-        CScriptedPrompts prompts;
+        test::CScriptedOfficePrompts prompts;
         COfficeBridge office(prompts);
         EXPECT_TRUE(GenerateReport(office, center, strTemplate, templatePath, output));
         EXPECT_EQ(office.ReportPath(), output);
-        EXPECT_TRUE(prompts.vecTold.empty());
+        EXPECT_TRUE(prompts.Silent());
         return CFilledReport(output);
     }
 

@@ -8,6 +8,7 @@
 #include "ExcelTemplateFixture.h"
 #include "WordTemplateFixture.h"
 #include "support/ScratchFolder.h"
+#include "support/ScriptedOfficePrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,30 +18,9 @@ namespace ferrolens {
 namespace {
 
 using test::CScratchFolder;
+using test::CScriptedOfficePrompts;
 using test::ReadFileBytes;
 using test::WriteFileBytes;
-
-// Answers the bridge's questions from a script and records what it was told.
-class CScriptedOfficePrompts : public IOfficePrompts {
-public:
-    void ShowStop(std::string_view strText) override { vecShown.emplace_back(strText); }
-    bool AskOkCancel(std::string_view strText) override
-    {
-        vecAsked.emplace_back(strText);
-        return bReplace;
-    }
-    std::optional<std::filesystem::path> ChooseWorkbookPath() override
-    {
-        ++nSaveDialogs;
-        return chosenPath;
-    }
-
-    bool bReplace = true;
-    std::optional<std::filesystem::path> chosenPath;
-    std::vector<std::string> vecShown;
-    std::vector<std::string> vecAsked;
-    int nSaveDialogs = 0;
-};
 
 class OfficeBridgeTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "reports/WordDocument.h"
 #include "text/NumberFormat.h"
 #include "support/ReportCenters.h"
+#include "support/ScriptedOfficePrompts.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,22 +21,6 @@ namespace {
 using test::ReportCenter;
 using test::ReportMember;
 using test::St_ReportMemberSpec;
-
-// Answers nothing: a Word report asks no question, and an occupied output is a failure here.
-class CNoQuestionPrompts : public IOfficePrompts {
-public:
-    void ShowStop(std::string_view strText) override { ADD_FAILURE() << "stop message: " << strText; }
-    bool AskOkCancel(std::string_view strText) override
-    {
-        ADD_FAILURE() << "question: " << strText;
-        return false;
-    }
-    std::optional<std::filesystem::path> ChooseWorkbookPath() override
-    {
-        ADD_FAILURE() << "workbook path asked for";
-        return std::nullopt;
-    }
-};
 
 using TextRows = std::vector<std::vector<std::string>>;
 
@@ -129,11 +114,12 @@ protected:
     // The report of the center as GenerateReport makes it from the packed template.
     std::vector<St_Report4Page> Generate(const CGJDataCenterRC& center)
     {
-        CNoQuestionPrompts prompts;
+        test::CScriptedOfficePrompts prompts;
         COfficeBridge office(prompts);
         const std::filesystem::path templatePath = std::filesystem::path(FERROLENS_TEMPLATE_DIR) / "Report4.docx";
         EXPECT_TRUE(std::filesystem::exists(templatePath)) << templatePath;
         EXPECT_TRUE(GenerateReport(office, center, "Report4.docx", templatePath, m_output));
+        EXPECT_TRUE(prompts.Silent());
         std::vector<St_Report4Page> pages = ReadPages(m_output);
         // The engine counts the pages the same way.
         CWordDocument reopened;

@@ -6,6 +6,7 @@
 #include "reports/WordDocument.h"
 #include "support/MemberBuilders.h"
 #include "support/ReportCenters.h"
+#include "support/ScriptedOfficePrompts.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,20 +21,6 @@ namespace {
 
 using test::ReportCenter;
 using test::ReportMember;
-
-// Answers nothing is asked of: a Word report asks only when its output is occupied.
-class CScriptedPrompts : public IOfficePrompts {
-public:
-    void ShowStop(std::string_view strText) override { vecShown.emplace_back(strText); }
-    bool AskOkCancel(std::string_view strText) override
-    {
-        vecShown.emplace_back(strText);
-        return true;
-    }
-    std::optional<std::filesystem::path> ChooseWorkbookPath() override { return std::nullopt; }
-
-    std::vector<std::string> vecShown;
-};
 
 using Cells = std::vector<std::string>;
 
@@ -204,11 +191,11 @@ std::filesystem::path TemplatePath(const std::string& strTemplate)
 std::filesystem::path MakeReport(const CGJDataCenterRC& center, const std::string& strTemplate,
                                  const test::CScratchFolder& folder)
 {
-    CScriptedPrompts prompts;
+    test::CScriptedOfficePrompts prompts;
     COfficeBridge office(prompts);
     const std::filesystem::path output = folder / ("out-" + strTemplate);
     EXPECT_TRUE(GenerateReport(office, center, strTemplate, TemplatePath(strTemplate), output));
-    EXPECT_TRUE(prompts.vecShown.empty());
+    EXPECT_TRUE(prompts.Silent());
     return output;
 }
 
