@@ -193,6 +193,48 @@ TEST_F(WordEngine, GoesToPagesAndTellsThePageAtTheCursor)
     EXPECT_EQ(selection.Information(1), 3);
 }
 
+TEST_F(WordEngine, PagesSharingAStartAndBreaksMovedByTypingAreGoneTo)
+{
+    // After the section break, a paragraph that asks for a new page: page 3 has no place of
+    // its own and begins where page 4 does.
+    const pugi::xml_node sectionEnd = m_document.Story().Stop(3).nodeParagraph;
+    pugi::xml_node asking = m_document.Body().insert_child_after("w:p", sectionEnd);
+    asking.append_child("w:pPr").append_child("w:pageBreakBefore");
+    asking.append_child("w:r").append_child("w:t").text() = "New";
+    m_document.MarkChanged();
+    ASSERT_EQ(m_document.PageCount(), 4);
+
+    CWordSelection& selection = Selection();
+    struct St_Case {
+        const char* szName;
+        St_Place stTo;
+        int nPage;
+    };
+    const St_Case cases[] = {
+        {"1", {0, 0}, 1},
+        {"2", {2, 3}, 2},
+        {"3", {4, 0}, 4},
+        {"4", {4, 0}, 4},
+    };
+    for (const St_Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        selection.GoTo(1, 2, 0, c.szName);
+        EXPECT_EQ(Where(), c.stTo);
+        EXPECT_EQ(selection.Information(1), c.nPage);
+    }
+
+    // Text typed before the page break moves the start of page 2 with the break.
+    selection.SetPosition(2, 1);
+    selection.TypeText("xy");
+    selection.GoTo(1, 2, 0, "2");
+    EXPECT_EQ(Where(), (St_Place{2, 5}));
+    selection.SetPosition(0, 0);
+    EXPECT_EQ(selection.MoveDown(kPage, 1), 1);
+    EXPECT_EQ(Where(), (St_Place{2, 5}));
+    EXPECT_EQ(selection.MoveDown(kPage, 1), 1);
+    EXPECT_EQ(Where(), (St_Place{4, 0}));
+}
+
 TEST_F(WordEngine, ExtendingKeepsTheAnchorAndAPlainMoveCollapsesFirst)
 {
     CWordSelection& selection = Selection();

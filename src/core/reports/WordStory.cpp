@@ -29,6 +29,7 @@ bool StartsOnSamePage(pugi::xml_node sectionProperties)
 void CWordStory::Build(pugi::xml_node body)
 {
     m_vecStops.clear();
+    m_vecPageStarts.clear();
     m_mapIndex.clear();
     m_vecSectionEnds.clear();
     for (const pugi::xpath_node& end : body.select_nodes(".//w:pPr/w:sectPr"))
@@ -55,6 +56,7 @@ void CWordStory::Walk(pugi::xml_node container, pugi::xml_node row, pugi::xml_no
                 St_WordStop stop;
                 stop.nodeRow = tableRow;
                 stop.nPage = m_nPage;
+                NotePageStart(stop.nPage, {Count(), -1});
                 m_mapIndex[tableRow.internal_object()] = Count();
                 m_vecStops.push_back(stop);
             }
@@ -78,6 +80,9 @@ void CWordStory::AddParagraph(pugi::xml_node paragraph, pugi::xml_node row, pugi
     stop.nLength = CharCount(paragraph);
     stop.nPage = m_nPage;
     stop.vecPageBreaks = PageBreakOffsets(paragraph);
+    NotePageStart(stop.nPage, {Count(), -1});
+    for (std::size_t nBreak = 0; nBreak < stop.vecPageBreaks.size(); ++nBreak)
+        NotePageStart(stop.nPage + static_cast<int>(nBreak) + 1, {Count(), static_cast<int>(nBreak)});
     m_nPage += static_cast<int>(stop.vecPageBreaks.size());
     m_mapIndex[paragraph.internal_object()] = Count();
     m_vecStops.push_back(std::move(stop));
@@ -87,6 +92,14 @@ void CWordStory::AddParagraph(pugi::xml_node paragraph, pugi::xml_node row, pugi
         if (m_nSection < m_vecSectionEnds.size() && !StartsOnSamePage(m_vecSectionEnds[m_nSection]))
             ++m_nPage;
     }
+}
+
+// Places come in reading order, their pages never falling. A page no place begins (a section
+// break followed by a paragraph that asks for a new page passes one) begins where the next does.
+void CWordStory::NotePageStart(int nPage, St_PageStart start)
+{
+    while (static_cast<int>(m_vecPageStarts.size()) < nPage)
+        m_vecPageStarts.push_back(start);
 }
 
 int CWordStory::IndexOfParagraph(pugi::xml_node paragraph) const
@@ -151,20 +164,12 @@ void CWordStory::PageStart(int nPage, int& nStop, int& nOffset) const
 {
     nStop = 0;
     nOffset = 0;
-    for (int nIndex = 0; nIndex < Count(); ++nIndex) {
-        const St_WordStop& stop = Stop(nIndex);
-        if (stop.nPage >= nPage) {
-            nStop = nIndex;
-            return;
-        }
-        for (std::size_t nBreak = 0; nBreak < stop.vecPageBreaks.size(); ++nBreak) {
-            if (stop.nPage + static_cast<int>(nBreak) + 1 >= nPage) {
-                nStop = nIndex;
-                nOffset = stop.vecPageBreaks[nBreak];
-                return;
-            }
-        }
-    }
+    if (nPage < 1 || nPage > static_cast<int>(m_vecPageStarts.size()))
+        return;
+    const St_PageStart& start = m_vecPageStarts[static_cast<std::size_t>(nPage - 1)];
+    nStop = start.nStop;
+    if (start.nBreak >= 0)
+        nOffset = Stop(nStop).vecPageBreaks[static_cast<std::size_t>(start.nBreak)];
 }
 
 }  // namespace ferrolens

@@ -53,10 +53,21 @@ public:
     void PageStart(int nPage, int& nStop, int& nOffset) const;
 
 private:
+    // Where a page begins: at the start of a stop, or right after one of its page breaks. The
+    // break is held by its ordinal rather than its offset, so typing leaves this as it is.
+    struct St_PageStart {
+        int nStop = 0;
+        int nBreak = -1;  // -1: the stop's start
+    };
+
     void Walk(pugi::xml_node container, pugi::xml_node row, pugi::xml_node cell);
     void AddParagraph(pugi::xml_node paragraph, pugi::xml_node row, pugi::xml_node cell);
+    void NotePageStart(int nPage, St_PageStart start);
 
     std::vector<St_WordStop> m_vecStops;
+    // Entry p - 1: where page p begins. A report goes to each of its hundreds of pages, so
+    // finding a page is a look-up rather than a walk of the story.
+    std::vector<St_PageStart> m_vecPageStarts;
     std::unordered_map<const void*, int> m_mapIndex;
     std::vector<pugi::xml_node> m_vecSectionEnds;
     pugi::xml_node m_nodeBodySection;
