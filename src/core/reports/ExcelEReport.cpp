@@ -81,10 +81,7 @@ void BuildExcelE(COfficeBridge& office, const CGJDataCenterRC& center, int nPage
                 results.SetItem(t, 9, FormatPrintf("%.2f", static_cast<double>(result.fAvgThickness)));
                 results.SetItem(t, 10, FormatPrintf("%zu", nDots));
                 results.SetItem(t, 12, FormatPrintf("%.1f", static_cast<double>(result.fAvgSpace)));
-                // Dots recorded in the header but none left in the direction: nothing passed.
-                const double fRate =
-                    nDots == 0 ? 0.0 : static_cast<double>(result.nQualifiedDots) / static_cast<double>(nDots) * 100.0;
-                results.SetItem(t, 13, FormatPrintf("%.1f%%", fRate));
+                results.SetItem(t, 13, PagedRateText(result, nDots));
                 ++t;
                 ++nSequence;
             }

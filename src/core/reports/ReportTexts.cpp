@@ -107,6 +107,13 @@ St_DirectionRowTexts DirectionRowTexts(const St_GJData& member, std::string_view
     };
 }
 
+std::string PagedRateText(const St_GJResult& result, std::size_t nDots)
+{
+    const double dRate =
+        nDots == 0 ? 0.0 : static_cast<double>(result.nQualifiedDots) / static_cast<double>(nDots) * 100.0;
+    return FormatPrintf("%.1f%%", dRate);
+}
+
 std::vector<std::string_view> MemberDirections(const St_GJData& member)
 {
     std::vector<std::string_view> directions;

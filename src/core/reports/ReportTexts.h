@@ -60,6 +60,10 @@ struct St_DirectionRowTexts {
 };
 St_DirectionRowTexts DirectionRowTexts(const St_GJData& member, std::string_view strDirection);
 
+// The rate of the paged formats: "%.1f%%" of the qualified dots per dot of the direction's list,
+// in double precision. A direction that recorded dots but lists none shows "0.0%".
+std::string PagedRateText(const St_GJResult& result, std::size_t nDots);
+
 // The directions a member has dots in, X first.
 std::vector<std::string_view> MemberDirections(const St_GJData& member);
 

@@ -25,15 +25,6 @@ std::string Report4InstrumentText(const St_ProjectInfo& info)
            " )";
 }
 
-// Qualified dots of the direction per dot of its list, "%.1f%%" in double precision. A
-// direction that recorded dots but lists none shows 0.0%.
-std::string Report4RateText(const St_GJResult& result, std::size_t nDots)
-{
-    const double dRate =
-        nDots == 0 ? 0.0 : static_cast<double>(result.nQualifiedDots) / static_cast<double>(nDots) * 100.0;
-    return FormatPrintf("%.1f%%", dRate);
-}
-
 }  // namespace
 
 void BuildReport4(COfficeBridge& office, const CGJDataCenterRC& center, int nRows, const ReportPages& pages)
@@ -99,7 +90,7 @@ void BuildReport4(COfficeBridge& office, const CGJDataCenterRC& center, int nRow
             cursor.Right(1, FormatPrintf("%.2f", static_cast<double>(result.fAvgThickness)));
             cursor.Right(1, FormatPrintf("%d", static_cast<int>(nDots)));
             cursor.Right(1, FormatPrintf("%.1f", static_cast<double>(result.fAvgSpace)));
-            cursor.Right(1, Report4RateText(result, nDots));
+            cursor.Right(1, PagedRateText(result, nDots));
             cursor.Right(2);
             ++nSequence;
         }
