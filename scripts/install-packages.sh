@@ -4,10 +4,12 @@
 set -euo pipefail
 
 # Qt for the drawing surfaces; metric-compatible fonts for "Arial"/"Times New Roman" and a
-# CJK font, so Chinese member names are drawn as glyphs and not as boxes.
+# CJK font, so Chinese member names are drawn as glyphs and not as boxes. Qt's Linguist tools
+# compile the Chinese edition's translation; Qt's own Chinese translation makes its dialog
+# buttons Chinese there.
 run_packages=(build-essential cmake ninja-build pkg-config libcli11-dev nlohmann-json3-dev
-              qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-wqy-microhei
-              libpugixml-dev libzip-dev)
+              qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+              fonts-liberation2 fonts-wqy-microhei libpugixml-dev libzip-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                python3-docx python3-openpyxl)
 

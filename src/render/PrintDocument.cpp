@@ -5,6 +5,7 @@
 #include "render/AtomicFileDevice.h"
 #include "render/QtChartSurface.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -19,8 +20,10 @@ std::optional<QPageLayout> PrintPageLayout(const St_PrintSetInfo& printSet, std:
 {
     if (printSet.nPageWidth <= 0 || printSet.nPageHigh <= 0) {
         if (problem)
-            *problem = std::to_string(printSet.nPageWidth) + " x " + std::to_string(printSet.nPageHigh) +
-                       " mm; enter a size in Print Settings";
+            *problem = QCoreApplication::translate("PrintDocument", "%1 x %2 mm; enter a size in Print Settings")
+                           .arg(printSet.nPageWidth)
+                           .arg(printSet.nPageHigh)
+                           .toStdString();
         return std::nullopt;
     }
     // The settings hold the sheet as it lies (width and height swapped for landscape); the
@@ -92,7 +95,7 @@ St_IoResult WritePrintPdf(const std::filesystem::path& path, CGJDataCenterRC& ce
         writer.setResolution(kPrintResolution);
         writer.setPageLayout(*pageLayout);
         writer.setCreator(QStringLiteral("Ferrolens"));
-        writer.setTitle(QStringLiteral("Cover thickness printout"));
+        writer.setTitle(QCoreApplication::translate("PrintDocument", "Cover thickness printout"));
         result = PaintPrintJob(writer, center, 0, 0, progress);
     }
     if (outcome)

@@ -307,7 +307,7 @@ void DialogsTest::addMemberListsOneFile()
     QCOMPARE(prompts.Asked().size(), std::size_t(1));
     QCOMPARE(prompts.Asked()[0].eKind, EPromptKind::OpenFiles);
     QVERIFY(prompts.Asked()[0].bSeveral);
-    QCOMPARE(prompts.Asked()[0].strFilter, kDataFileFilter);
+    QCOMPARE(prompts.Asked()[0].strFilter, DataFileFilter());
     QCOMPARE(ListTexts(dialog.findChild<QListWidget*>(QStringLiteral("memberList"))),
              (QStringList{QStringLiteral("梁一"), QStringLiteral("A70001"), QStringLiteral("AB")}));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("path"))->text(), QDir::toNativeSeparators(file));

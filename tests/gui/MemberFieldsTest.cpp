@@ -287,7 +287,7 @@ private slots:
         St_Fixture f;
         f.Show(0);
         if (!bValid)
-            f.prompts.AnswerMessage(EPromptAnswer::Ok, kIncorrectTiming);
+            f.prompts.AnswerMessage(EPromptAnswer::Ok, IncorrectTimingText());
         Type(f.Edit("strPourDate"), strText);
 
         const St_GJData& member = f.Member(0);
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(text.count(), 1);
 
         for (const QString& bad : {QStringLiteral("AB-12"), QStringLiteral("1234567"), QStringLiteral("楼1")}) {
-            f.prompts.AnswerMessage(EPromptAnswer::Ok, kInvalidMemberNumber);
+            f.prompts.AnswerMessage(EPromptAnswer::Ok, InvalidMemberNumberText());
             Type(f.Edit("strGJNum"), bad);
             QCOMPARE(f.Member(0).strGJNum, std::string("A1B2"));
             QCOMPARE(f.Edit("strGJNum")->text(), QStringLiteral("A1B2"));
@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(f.workspace.UndoStack().count(), 1);
 
         f.workspace.bProjectOpen = false;
-        f.prompts.AnswerMessage(EPromptAnswer::Ok, kOpenProjectFile);
+        f.prompts.AnswerMessage(EPromptAnswer::Ok, OpenProjectFileText());
         f.fields->OnApply();
         QVERIFY(f.prompts.VerifyAllAnswered());
         QCOMPARE(f.prompts.Messages().back().strCaption, kAppTitle);

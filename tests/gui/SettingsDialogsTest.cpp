@@ -393,7 +393,7 @@ void SettingsDialogsTest::commandsNeedAProject()
     QFETCH(bool, bOpensFiles);
     St_Session session;
     const QByteArray before = session.FileText();
-    session.prompts.AnswerMessage(EPromptAnswer::Ok, kOpenProjectFirst);
+    session.prompts.AnswerMessage(EPromptAnswer::Ok, OpenProjectFirstText());
     CModalDriver<QDialog> anyDialog([](QDialog&) {});
 
     QCOMPARE(Run(*session.commands, command), ESettingsCommandStatus::OpenProjectFirst);
@@ -443,7 +443,7 @@ void SettingsDialogsTest::failedWriteIsReportedAndTheCenterKeepsTheValues()
     const std::vector<St_PromptRecord> messages = session.prompts.Messages();
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0].eIcon, EPromptIcon::Critical);
-    QCOMPARE(messages[0].strCaption, kNoticeCaption);
+    QCOMPARE(messages[0].strCaption, NoticeCaption());
     switch (command) {
     case ECommand::Information: QCOMPARE(center.stProjectInfo.strProjectName, std::string("Pier 3")); break;
     case ECommand::Options:

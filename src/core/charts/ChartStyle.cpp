@@ -1,11 +1,19 @@
 #include "charts/ChartStyle.h"
 
+#include "text/UiText.h"
+
 namespace ferrolens {
 
 St_ChartStyle ChartStyleFor(ChartTarget eTarget)
 {
     St_ChartStyle style;
     style.eTarget = eTarget;
+    style.strThicknessTitle = UiText("Chart", "Thickness (mm)");
+    // Chinese in both editions: the instrument's printouts carry it so.
+    style.strProfileTitle = "测距（mm）";
+    style.strGridXTitle = UiText("Chart", "X Position(mm)");
+    style.strGridYTitle = UiText("Chart", "Y Position(mm)");
+    style.strWaveTitle = UiText("Chart", "Ranging");
     switch (eTarget) {
     case ChartTarget::Bitmap:
         break;
@@ -17,13 +25,13 @@ St_ChartStyle ChartStyleFor(ChartTarget eTarget)
         break;
     case ChartTarget::Window:
         style.bSkipMemberWithoutLines = false;
-        style.strThicknessTitle = "Thickness(mm)";
-        style.strProfileTitle = "Test Distance(mm)";
+        style.strThicknessTitle = UiText("Chart", "Thickness(mm)");
+        style.strProfileTitle = UiText("Chart", "Test Distance(mm)");
         style.bProfileLabelsRoundAfterAdding = true;
-        style.strGridXTitle = "X-direction position ";
-        style.strGridYTitle = "Y-direction position ";
+        style.strGridXTitle = UiText("Chart", "X-direction position ");
+        style.strGridYTitle = UiText("Chart", "Y-direction position ");
         style.bGridOwnAxisPen = false;
-        style.strWaveTitle = "Test Distance(mm)";
+        style.strWaveTitle = UiText("Chart", "Test Distance(mm)");
         style.nWaveDashes = 7;
         style.nWaveSpacingOffset = 30;
         style.bWaveLabelBackgrounds = true;

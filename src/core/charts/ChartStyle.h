@@ -2,7 +2,7 @@
 
 #include "charts/ChartSurface.h"
 
-#include <string_view>
+#include <string>
 
 namespace ferrolens {
 
@@ -25,19 +25,20 @@ inline constexpr St_Color kLabelBackground{255, 255, 205};  // light yellow
 inline constexpr St_Color kWhite{255, 255, 255};
 }  // namespace chart_colors
 
-// The sizes and words in which the chart families differ.
+// The sizes and words in which the chart families differ. The words are in the user's
+// language (see UiText.h).
 struct St_ChartStyle {
     ChartTarget eTarget = ChartTarget::Bitmap;
     int nMarkRadius = 5;
     int nLimitLineWidth = 1;
     bool bSkipMemberWithoutLines = true;
-    std::string_view strThicknessTitle = "Thickness (mm)";
-    std::string_view strProfileTitle = "测距（mm）";
+    std::string strThicknessTitle;
+    std::string strProfileTitle;
     bool bProfileLabelsRoundAfterAdding = false;  // Window: (int)(i * step + yMin)
-    std::string_view strGridXTitle = "X Position(mm)";
-    std::string_view strGridYTitle = "Y Position(mm)";
+    std::string strGridXTitle;
+    std::string strGridYTitle;
     bool bGridOwnAxisPen = true;
-    std::string_view strWaveTitle = "Ranging";
+    std::string strWaveTitle;
     int nWaveDashes = 12;
     int nWaveSpacingOffset = 50;
     bool bWaveLabelBackgrounds = false;

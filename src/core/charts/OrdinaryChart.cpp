@@ -1,6 +1,7 @@
 #include "charts/Charts.h"
 
 #include "charts/ChartAxes.h"
+#include "text/UiText.h"
 
 #include <string>
 
@@ -36,7 +37,7 @@ void DrawOrdinaryChart(ChartSurface& surface, int nLower, int nUpper, ChartTarge
         surface.MoveTo(rect.left + n * step, rect.top);
         surface.LineTo(rect.left + n * step, rect.top - 5);
     }
-    DrawTopAxisTitle(surface, rect, "Dots");
+    DrawTopAxisTitle(surface, rect, UiText("Chart", "Dots"));
 
     const St_ThicknessScale scale =
         ThicknessScaleFor(center.stOptionInfo, plotted, nLower, nUpper, rect, options.bFitThickness);

@@ -1,6 +1,7 @@
 #include "common/AtomicFile.h"
 
 #include "common/TempFileCleanup.h"
+#include "text/UiText.h"
 
 #include <cerrno>
 #include <random>
@@ -154,7 +155,7 @@ St_IoResult CAtomicFile::Open()
         return Failure(EIoStatus::CannotCreateFile, nError);
     std::error_code ec;
     if (fs::is_directory(m_destination, ec))
-        return St_IoResult::Failure(EIoStatus::CannotCreateFile, strTarget, "it is a folder");
+        return St_IoResult::Failure(EIoStatus::CannotCreateFile, strTarget, UiTextNoop("IoResult", "it is a folder"));
     if (std::string reason = WriteProtection(m_destination); !reason.empty())
         return St_IoResult::Failure(EIoStatus::CannotReplaceFile, strTarget, std::move(reason));
 
@@ -174,13 +175,15 @@ St_IoResult CAtomicFile::Open()
         m_nTempSlot = RegisterTempFile(ec ? m_temp : absolute);
         return {};
     }
-    return St_IoResult::Failure(EIoStatus::CannotCreateFile, strTarget, "no free temporary name");
+    return St_IoResult::Failure(EIoStatus::CannotCreateFile, strTarget,
+                                UiTextNoop("IoResult", "no free temporary name"));
 }
 
 St_IoResult CAtomicFile::Commit()
 {
     if (!m_buffer.IsOpen())
-        return St_IoResult::Failure(EIoStatus::WriteFailed, m_target.string(), "the file was not opened");
+        return St_IoResult::Failure(EIoStatus::WriteFailed, m_target.string(),
+                                    UiTextNoop("IoResult", "the file was not opened"));
     if (!m_buffer.Flush() || !m_stream) {
         const St_IoResult result = Failure(EIoStatus::WriteFailed, m_buffer.Error());
         Discard();

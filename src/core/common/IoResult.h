@@ -41,11 +41,13 @@ struct St_IoResult {
     // Warnings leave the data usable; anything else means the operation failed.
     bool IsWarning() const;
     bool IsFailure() const { return !IsOk() && !IsWarning(); }
+    // In the user's language (see UiText.h).
     std::string Message() const;
 
     static St_IoResult Failure(EIoStatus eStatus, std::string strPath, std::string strDetail = {});
 };
 
+// The reason as written; Message() shows it translated.
 std::string_view DescribeIoStatus(EIoStatus eStatus);
 
 }  // namespace ferrolens

@@ -3,6 +3,7 @@
 #include "common/AtomicFile.h"
 #include "datafile/DataFileReader.h"
 #include "datafile/DataFileWriter.h"
+#include "text/UiText.h"
 
 #include <cerrno>
 #include <fstream>
@@ -16,7 +17,7 @@ St_IoResult ReadFromPath(const std::filesystem::path& path, CGJDataCenterRC& cen
     const std::string strPath = path.string();
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        return St_IoResult::Failure(EIoStatus::CannotOpen, strPath, "it is a folder");
+        return St_IoResult::Failure(EIoStatus::CannotOpen, strPath, UiTextNoop("IoResult", "it is a folder"));
     errno = 0;
     std::ifstream stream(path, std::ios::binary);
     if (!stream.is_open()) {

@@ -2,6 +2,7 @@
 
 #include "model/GJCodes.h"
 #include "model/GJDataCenterRC.h"
+#include "text/UiText.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +11,11 @@ namespace ferrolens {
 namespace {
 
 constexpr std::array<std::string_view, kGJTypeCount> kGJTypeTexts{
-    "cast-in-place slab", "cast-in-place beam", "cast-in-place column", "cast-in-place wall", "precast slab",
-    "precast beam",       "precast column",     "precast wall",         "others"};
+    UiTextNoop("CodeTexts", "cast-in-place slab"), UiTextNoop("CodeTexts", "cast-in-place beam"),
+    UiTextNoop("CodeTexts", "cast-in-place column"), UiTextNoop("CodeTexts", "cast-in-place wall"),
+    UiTextNoop("CodeTexts", "precast slab"), UiTextNoop("CodeTexts", "precast beam"),
+    UiTextNoop("CodeTexts", "precast column"), UiTextNoop("CodeTexts", "precast wall"),
+    UiTextNoop("CodeTexts", "others")};
 
 }  // namespace
 
@@ -33,16 +37,16 @@ std::string_view GJTypeText(int nGJType)
 std::string_view DetectTypeText(int nDetectType)
 {
     switch (nDetectType) {
-    case DETECT_PROFILE: return "profile";
-    case DETECT_GRID: return "Grid";
-    case DETECT_WAVEFORM: return "Wave";
-    default: return "ordinary";
+    case DETECT_PROFILE: return UiTextNoop("CodeTexts", "profile");
+    case DETECT_GRID: return UiTextNoop("CodeTexts", "Grid");
+    case DETECT_WAVEFORM: return UiTextNoop("CodeTexts", "Wave");
+    default: return UiTextNoop("CodeTexts", "ordinary");
     }
 }
 
 std::string_view PathDeviceText(int nPathDevice)
 {
-    return nPathDevice == 1 ? "used" : "unused";
+    return nPathDevice == 1 ? UiTextNoop("CodeTexts", "used") : UiTextNoop("CodeTexts", "unused");
 }
 
 std::optional<int> GJTypeCode(std::string_view text)
@@ -76,6 +80,36 @@ std::optional<int> PathDeviceCode(std::string_view text)
     if (text == "used")
         return 1;
     return std::nullopt;
+}
+
+const std::vector<std::string_view>& GJTypeListTexts()
+{
+    static const std::vector<std::string_view> texts{
+        kGJTypeTexts[GJ_SITE_SLAB],   kGJTypeTexts[GJ_SITE_WALL], kGJTypeTexts[GJ_SITE_BEAM],
+        kGJTypeTexts[GJ_SITE_COLUMN], kGJTypeTexts[GJ_PRE_SLAB],  kGJTypeTexts[GJ_PRE_WALL],
+        kGJTypeTexts[GJ_PRE_BEAM],    kGJTypeTexts[GJ_PRE_COLUMN], UiTextNoop("CodeTexts", "precast truss"),
+        UiTextNoop("CodeTexts", "Others")};
+    return texts;
+}
+
+const std::vector<std::string_view>& DetectTypeListTexts()
+{
+    static const std::vector<std::string_view> texts{DetectTypeText(DETECT_ORDINARY),
+                                                     UiTextNoop("CodeTexts", "profile "), DetectTypeText(DETECT_GRID),
+                                                     DetectTypeText(DETECT_WAVEFORM)};
+    return texts;
+}
+
+const std::vector<std::string_view>& PathDeviceListTexts()
+{
+    // Sorted, as the list shows them.
+    static const std::vector<std::string_view> texts{PathDeviceText(0), PathDeviceText(1)};
+    return texts;
+}
+
+std::string ShownCodeText(std::string_view text)
+{
+    return text.empty() ? std::string() : UiTextOf("CodeTexts", text);
 }
 
 void SetCodeTexts(St_GJData& member)

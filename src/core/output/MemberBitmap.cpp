@@ -7,6 +7,7 @@
 #include "model/GJCodes.h"
 #include "output/BmpEncoder.h"
 #include "output/StatisticsBlock.h"
+#include "text/UiText.h"
 
 namespace ferrolens {
 namespace {
@@ -26,13 +27,13 @@ void DrawMemberDiagram(ChartSurface& surface, CGJDataCenterRC& center, const St_
 
     int y0 = 0;
     {
-        const CFontScope title(surface, St_Font{"Arial", 200, 0});
-        constexpr std::string_view kTitle = "Measurement Diagram";
-        surface.DrawTextInBox(kTitle, {20, 10, 510, kFrameBottom}, ETextAlign::Center);
-        y0 = surface.TextExtent(kTitle).cy + 15;
+        const CFontScope titleFont(surface, St_Font{"Arial", 200, 0});
+        const std::string title = UiText("Chart", "Measurement Diagram");
+        surface.DrawTextInBox(title, {20, 10, 510, kFrameBottom}, ETextAlign::Center);
+        y0 = surface.TextExtent(title).cy + 15;
     }
     const CFontScope text(surface, St_Font{"Arial", 100, 0});
-    const std::string nameLine = "Member Name: " + MemberDisplayName(member);
+    const std::string nameLine = UiText("Chart", "Member Name: ") + MemberDisplayName(member);
     const int nRowHeight = surface.TextExtent(nameLine).cy;
 
     const int y1 = y0 + 5 * nRowHeight;

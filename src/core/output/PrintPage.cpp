@@ -6,6 +6,7 @@
 #include "output/TitleInfoValue.h"
 #include "text/NumberFormat.h"
 #include "text/TextCodec.h"
+#include "text/UiText.h"
 
 #include <algorithm>
 #include <optional>
@@ -71,7 +72,7 @@ std::string PageNumberText(const std::string& type, int nPageNo, int nLastPage)
     if (type == "-1-")
         return FormatPrintf("-%d-", nPageNo);
     if (type == "Page 1")
-        return FormatPrintf("Page %d", nPageNo);
+        return UiFormat(UiText("Print", "Page %1"), {std::to_string(nPageNo)});
     if (type == "1")
         return FormatPrintf("%d", nPageNo);
     if (type == "1/1")
@@ -145,7 +146,7 @@ void DrawInstrumentBlock(ChartSurface& surface, const St_ProjectInfo& project, i
         const int x = left + k * w3;
         // The first label sits on the row's top line, the other cells 2 units below it.
         const int labelTop = k == 0 ? top : top + 2;
-        Cell(surface, firstRow[k].first, x, labelTop, x + lw, labelTop + rh);
+        Cell(surface, TitleItemLabel(firstRow[k].first), x, labelTop, x + lw, labelTop + rh);
         Cell(surface, *firstRow[k].second, x + lw, top + 2, x + w3, top + 2 + rh);
         VLine(surface, x + lw, top, top + rh);
         if (k < 2)
@@ -160,7 +161,7 @@ void DrawInstrumentBlock(ChartSurface& surface, const St_ProjectInfo& project, i
     const int rowTop = top + rh + 1;
     for (int k = 0; k < 2; ++k) {
         const int x = left + k * w3;
-        Cell(surface, secondRow[k].first, x, rowTop, x + lw, rowTop + rh);
+        Cell(surface, TitleItemLabel(secondRow[k].first), x, rowTop, x + lw, rowTop + rh);
         Cell(surface, *secondRow[k].second, x + lw, rowTop, x + w3, rowTop + rh);
     }
     HLine(surface, left, right, top + 2 * rh);
@@ -169,18 +170,21 @@ void DrawInstrumentBlock(ChartSurface& surface, const St_ProjectInfo& project, i
 void DrawTableHeader(ChartSurface& surface, int left, int c12, int y0, int rh)
 {
     static constexpr std::string_view kFirstRow[12] = {
-        "Member Name",        "Test Direction ",   "Maximum Thickness", "Minimum Thickness",
-        "Average Thickness",  "Standard deviation", "Maximum Diameter",  "Minimum Diameter",
-        "Average Diameter",   "Total Dots",        "Qualified  Dots",   "Qualified  Rate",
+        UiTextNoop("PrintTable", "Member Name"),       UiTextNoop("PrintTable", "Test Direction "),
+        UiTextNoop("PrintTable", "Maximum Thickness"), UiTextNoop("PrintTable", "Minimum Thickness"),
+        UiTextNoop("PrintTable", "Average Thickness"), UiTextNoop("PrintTable", "Standard deviation"),
+        UiTextNoop("PrintTable", "Maximum Diameter"),  UiTextNoop("PrintTable", "Minimum Diameter"),
+        UiTextNoop("PrintTable", "Average Diameter"),  UiTextNoop("PrintTable", "Total Dots"),
+        UiTextNoop("PrintTable", "Qualified  Dots"),   UiTextNoop("PrintTable", "Qualified  Rate"),
     };
     for (int k = 0; k < 12; ++k) {
         const int x = left + k * c12;
         const bool bUnitBelow = k >= 2 && k <= 8;
         if (bUnitBelow) {
-            Cell(surface, kFirstRow[k], x, y0, x + c12, y0 + rh);
+            Cell(surface, UiTextOf("PrintTable", kFirstRow[k]), x, y0, x + c12, y0 + rh);
             Cell(surface, "(mm)", x, y0 + rh, x + c12, y0 + 2 * rh);
         } else {
-            Cell(surface, kFirstRow[k], x, y0, x + c12, y0 + 2 * rh);
+            Cell(surface, UiTextOf("PrintTable", kFirstRow[k]), x, y0, x + c12, y0 + 2 * rh);
         }
     }
 }
@@ -313,7 +317,7 @@ void DrawTitleInfo(ChartSurface& surface, int nRows, const St_GJData& member, co
         const int c = static_cast<int>(i % 3);
         const int top = rect.top + nRow * rh;
         const int labelLeft = rect.left + 2 * c * w6;
-        Cell(surface, items[i], labelLeft, top, labelLeft + w6, top + rh);
+        Cell(surface, TitleItemLabel(items[i]), labelLeft, top, labelLeft + w6, top + rh);
         Cell(surface, GetTitleInfoValue(items[i], member, center.stProjectInfo), labelLeft + w6, top,
              labelLeft + 2 * w6, top + rh);
     }
@@ -377,8 +381,12 @@ void DrawDataPage(ChartSurface& surface, const St_PrintLayout& layout, const CGJ
     const int n = TitleInfoRows(center.stPrintSetInfo);
     const int c12 = (R - L) / 12;
     const int w3 = (R - L) / 3;
-    static constexpr std::string_view kHeadings[4] = {"Serial Number", "Thickness(mm)", "Deviation(mm)",
-                                                      "Diameter(mm)"};
+    static constexpr std::string_view kHeadings[4] = {
+        UiTextNoop("PrintTable", "Serial Number"), UiTextNoop("PrintTable", "Thickness(mm)"),
+        UiTextNoop("PrintTable", "Deviation(mm)"), UiTextNoop("PrintTable", "Diameter(mm)")};
+    std::string headings[4];
+    for (int k = 0; k < 4; ++k)
+        headings[k] = UiTextOf("PrintTable", kHeadings[k]);
 
     int y = content.top + 2;
     for (const St_PrintDataItem& part : page.vecDataItem) {
@@ -398,7 +406,7 @@ void DrawDataPage(ChartSurface& surface, const St_PrintLayout& layout, const CGJ
         for (int g = 0; g < 3; ++g)
             for (int k = 0; k < 4; ++k) {
                 const int x = L + g * w3 + k * c12;
-                Cell(surface, kHeadings[k], x, yh, x + c12, yh + rh);
+                Cell(surface, headings[k], x, yh, x + c12, yh + rh);
             }
         for (int k = 0; k <= 11; ++k)
             VLine(surface, L + k * c12, yh, yh + rh);

@@ -66,14 +66,14 @@ void DrawStatisticsBlock(ChartSurface& surface, const St_GJData& member, std::st
         const St_DirectionFigures x = FiguresOf(member.stResultX, member.vecXPoints.size());
         const St_DirectionFigures y = FiguresOf(member.stResultY, member.vecYPoints.size());
         const St_DirectionFigures f = bBoth ? Join(x, y) : (bX ? x : y);
-        cells[0][1] = "Maximum Thickness: " + f.max;
-        cells[0][2] = "Minimum Thickness: " + f.min;
-        cells[1][0] = "Average Thickness: " + f.avg;
-        cells[1][1] = "Standard deviation of thickness: " + f.std;
-        cells[1][2] = "Design Thickness: " + f.design;
-        cells[2][0] = "Total Dots: " + f.total;
-        cells[2][1] = std::string(layout.strQualifiedDots) + f.qualified;
-        cells[2][2] = "Qualified Rate: " + f.rate;
+        cells[0][1] = UiText("Chart", "Maximum Thickness: ") + f.max;
+        cells[0][2] = UiText("Chart", "Minimum Thickness: ") + f.min;
+        cells[1][0] = UiText("Chart", "Average Thickness: ") + f.avg;
+        cells[1][1] = UiText("Chart", "Standard deviation of thickness: ") + f.std;
+        cells[1][2] = UiText("Chart", "Design Thickness: ") + f.design;
+        cells[2][0] = UiText("Chart", "Total Dots: ") + f.total;
+        cells[2][1] = UiTextOf("Chart", layout.strQualifiedDots) + f.qualified;
+        cells[2][2] = UiText("Chart", "Qualified Rate: ") + f.rate;
     }
     const int nColumn3 = bBoth ? layout.nColumn3TwoDirections : layout.nColumn3OneDirection;
     const std::array<int, 3> starts = {layout.nColumn1, layout.nColumn2, nColumn3};

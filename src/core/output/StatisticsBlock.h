@@ -2,13 +2,15 @@
 
 #include "charts/ChartSurface.h"
 #include "model/GJData.h"
+#include "text/UiText.h"
 
 #include <string_view>
 
 namespace ferrolens {
 
 // Where the three columns of the statistics rows start at the least, how far they may
-// reach, and the words of the window's and the bitmap's variants.
+// reach, and the words of the window's and the bitmap's variants (as written; they are
+// shown translated).
 struct St_StatisticsLayout {
     int nColumn1 = 20;
     int nColumn2 = 176;
@@ -16,7 +18,7 @@ struct St_StatisticsLayout {
     int nColumn3TwoDirections = 352;
     int nRightLimit = 640;
     St_Font font{"Arial", 100, 0};
-    std::string_view strQualifiedDots = "Qualified Dots: ";
+    std::string_view strQualifiedDots = UiTextNoop("Chart", "Qualified Dots: ");
 };
 
 // The member name and the thickness statistics in three rows from y0.

@@ -1,9 +1,11 @@
 #include "output/TitleInfoValue.h"
 
 #include "evaluation/Evaluation.h"
+#include "model/CodeTexts.h"
 #include "model/GJCodes.h"
 #include "text/NumberFormat.h"
 #include "text/TextCodec.h"
+#include "text/UiText.h"
 
 #include <functional>
 #include <string>
@@ -53,9 +55,11 @@ double AverageDiameter(const St_GJData& member, bool bX)
 std::string QualifiedRateText(const St_GJData& member)
 {
     if (IsGrid(member))
-        return FormatPrintf("Qualified Rate: %.2f/%.2f%%", static_cast<double>(QualifiedRate(member, true)),
-                      static_cast<double>(QualifiedRate(member, false)));
-    return FormatPrintf("Qualified Rate: %.2f%%", static_cast<double>(QualifiedRate(member, ShowsX(member))));
+        return UiText("Chart", "Qualified Rate: ") +
+               FormatPrintf("%.2f/%.2f%%", static_cast<double>(QualifiedRate(member, true)),
+                            static_cast<double>(QualifiedRate(member, false)));
+    return UiText("Chart", "Qualified Rate: ") +
+           FormatPrintf("%.2f%%", static_cast<double>(QualifiedRate(member, ShowsX(member))));
 }
 
 std::string TotalDotsText(const St_GJData& member)
@@ -76,7 +80,7 @@ std::string MemberTypeText(const St_GJData& member)
     // The type text is chosen in the control panel; a member never shown there prints the
     // name of its type code.
     const std::string text = DisplayText(member.strGJType);
-    return text.empty() ? std::string(GetGJTypeName(member.nGJType)) : text;
+    return text.empty() ? std::string(GetGJTypeName(member.nGJType)) : ShownCodeText(text);
 }
 
 using ValueOf = std::function<std::string(const St_GJData&, const St_ProjectInfo&)>;
@@ -98,72 +102,84 @@ const std::unordered_map<std::string_view, ValueOf>& ValueTable()
         const ValueOf type = [](const St_GJData& m, const St_ProjectInfo&) { return MemberTypeText(m); };
         const ValueOf rate = [](const St_GJData& m, const St_ProjectInfo&) { return QualifiedRateText(m); };
 
-        t["Member Name"] = [](const St_GJData& m, const St_ProjectInfo&) { return MemberDisplayName(m); };
-        t["Type"] = type;
-        t["Detection Date"] = text(&St_GJData::strTestDate);
-        t["Pouring Date"] = text(&St_GJData::strPourDate);
-        t["Unit Number"] = text(&St_GJData::strUnitNum);
-        t["Building Number"] = text(&St_GJData::strBuildingNum);
-        t["Bridge Number"] = empty;
-        t["Position"] = text(&St_GJData::strPosition);
-        t["Floor"] = [](const St_GJData& m, const St_ProjectInfo&) { return FormatPrintf("%d", static_cast<int>(m.nFloor)); };
-        t["Qualified  Rate"] = rate;
-        t["Qualified  Dots"] = direction(&St_GJResult::nQualifiedDots);
-        t["Total Dots"] = [](const St_GJData& m, const St_ProjectInfo&) { return TotalDotsText(m); };
-        t["Total Diameter"] = direction(&St_GJResult::nDiameterNum);
-        t["Sum Diameter"] = direction(&St_GJResult::nTotalDiameter);
-        t["Average Diameter"] = [](const St_GJData& m, const St_ProjectInfo&) {
+        // The keys are the names the settings file stores; they are printed translated.
+        t[UiTextNoop("TitleInfo", "Member Name")] = [](const St_GJData& m, const St_ProjectInfo&) {
+            return MemberDisplayName(m);
+        };
+        t[UiTextNoop("TitleInfo", "Type")] = type;
+        t[UiTextNoop("TitleInfo", "Detection Date")] = text(&St_GJData::strTestDate);
+        t[UiTextNoop("TitleInfo", "Pouring Date")] = text(&St_GJData::strPourDate);
+        t[UiTextNoop("TitleInfo", "Unit Number")] = text(&St_GJData::strUnitNum);
+        t[UiTextNoop("TitleInfo", "Building Number")] = text(&St_GJData::strBuildingNum);
+        t[UiTextNoop("TitleInfo", "Bridge Number")] = empty;
+        t[UiTextNoop("TitleInfo", "Position")] = text(&St_GJData::strPosition);
+        t[UiTextNoop("TitleInfo", "Floor")] = [](const St_GJData& m, const St_ProjectInfo&) {
+            return FormatPrintf("%d", static_cast<int>(m.nFloor));
+        };
+        t[UiTextNoop("TitleInfo", "Qualified  Rate")] = rate;
+        t[UiTextNoop("TitleInfo", "Qualified  Dots")] = direction(&St_GJResult::nQualifiedDots);
+        t[UiTextNoop("TitleInfo", "Total Dots")] = [](const St_GJData& m, const St_ProjectInfo&) {
+            return TotalDotsText(m);
+        };
+        t[UiTextNoop("TitleInfo", "Total Diameter")] = direction(&St_GJResult::nDiameterNum);
+        t[UiTextNoop("TitleInfo", "Sum Diameter")] = direction(&St_GJResult::nTotalDiameter);
+        t[UiTextNoop("TitleInfo", "Average Diameter")] = [](const St_GJData& m, const St_ProjectInfo&) {
             return DirectionDecimal(m, [&m](bool bX) { return AverageDiameter(m, bX); });
         };
-        t["Minimum Diameter"] = direction(&St_GJResult::nMinDiameter);
-        t["Maximum Diameter"] = direction(&St_GJResult::nMaxDiameter);
-        t["Average Thickness"] = [](const St_GJData& m, const St_ProjectInfo&) {
+        t[UiTextNoop("TitleInfo", "Minimum Diameter")] = direction(&St_GJResult::nMinDiameter);
+        t[UiTextNoop("TitleInfo", "Maximum Diameter")] = direction(&St_GJResult::nMaxDiameter);
+        t[UiTextNoop("TitleInfo", "Average Thickness")] = [](const St_GJData& m, const St_ProjectInfo&) {
             return DirectionDecimal(m, [&m](bool bX) {
                 return static_cast<double>(bX ? m.stResultX.fAvgThickness : m.stResultY.fAvgThickness);
             });
         };
-        t["Minimum Thickness"] = direction(&St_GJResult::nMinThickness);
-        t["Maximum Thickness"] = direction(&St_GJResult::nMaxThickness);
-        t["Design Thickness"] = direction(&St_GJResult::nDesignThickness);
-        t["Design Diameter"] = direction(&St_GJResult::nDesignDiameter);
-        t["Reinforcement Space"] = direction(&St_GJResult::nDesignSpace);
-        t["Project Name"] = project(&St_ProjectInfo::strProjectName);
-        t["Project Address"] = project(&St_ProjectInfo::strProjectAddress);
-        t["Design Company"] = project(&St_ProjectInfo::strDesignUnit);
-        t["Construction Company"] = project(&St_ProjectInfo::strShiGongUnit);
-        t["Development Company"] = project(&St_ProjectInfo::strBuildUnit);
-        t["Management Company"] = project(&St_ProjectInfo::strJianLiUnit);
-        t["Supervision Company"] = project(&St_ProjectInfo::strJianDuUnit);
-        t["Entrusting Company"] = project(&St_ProjectInfo::strWeiTuoUnit);
-        t["Commission Date"] = project(&St_ProjectInfo::strWeiTuoDate);
-        t["Report Number"] = project(&St_ProjectInfo::strReportId);
-        t["Detection Company"] = project(&St_ProjectInfo::strJianCeUnit);
-        t["Testing Qualification"] = project(&St_ProjectInfo::strUnitQualific);
-        t["Contact"] = project(&St_ProjectInfo::strLinkman);
-        t["Tel"] = project(&St_ProjectInfo::strLinkPhone);
-        t["Instrument Type "] = project(&St_ProjectInfo::strInstrumentType);
-        t["Instrument Number"] = project(&St_ProjectInfo::strInstrumentId);
-        t["Verification Certificate"] = project(&St_ProjectInfo::strJianDingCardID);
-        t["Detector"] = project(&St_ProjectInfo::strTester);
-        t["Certificate Number"] = project(&St_ProjectInfo::strMountGuardCardID);
+        t[UiTextNoop("TitleInfo", "Minimum Thickness")] = direction(&St_GJResult::nMinThickness);
+        t[UiTextNoop("TitleInfo", "Maximum Thickness")] = direction(&St_GJResult::nMaxThickness);
+        t[UiTextNoop("TitleInfo", "Design Thickness")] = direction(&St_GJResult::nDesignThickness);
+        t[UiTextNoop("TitleInfo", "Design Diameter")] = direction(&St_GJResult::nDesignDiameter);
+        t[UiTextNoop("TitleInfo", "Reinforcement Space")] = direction(&St_GJResult::nDesignSpace);
+        t[UiTextNoop("TitleInfo", "Project Name")] = project(&St_ProjectInfo::strProjectName);
+        t[UiTextNoop("TitleInfo", "Project Address")] = project(&St_ProjectInfo::strProjectAddress);
+        t[UiTextNoop("TitleInfo", "Design Company")] = project(&St_ProjectInfo::strDesignUnit);
+        t[UiTextNoop("TitleInfo", "Construction Company")] = project(&St_ProjectInfo::strShiGongUnit);
+        t[UiTextNoop("TitleInfo", "Development Company")] = project(&St_ProjectInfo::strBuildUnit);
+        t[UiTextNoop("TitleInfo", "Management Company")] = project(&St_ProjectInfo::strJianLiUnit);
+        t[UiTextNoop("TitleInfo", "Supervision Company")] = project(&St_ProjectInfo::strJianDuUnit);
+        t[UiTextNoop("TitleInfo", "Entrusting Company")] = project(&St_ProjectInfo::strWeiTuoUnit);
+        t[UiTextNoop("TitleInfo", "Commission Date")] = project(&St_ProjectInfo::strWeiTuoDate);
+        t[UiTextNoop("TitleInfo", "Report Number")] = project(&St_ProjectInfo::strReportId);
+        t[UiTextNoop("TitleInfo", "Detection Company")] = project(&St_ProjectInfo::strJianCeUnit);
+        t[UiTextNoop("TitleInfo", "Testing Qualification")] = project(&St_ProjectInfo::strUnitQualific);
+        t[UiTextNoop("TitleInfo", "Contact")] = project(&St_ProjectInfo::strLinkman);
+        t[UiTextNoop("TitleInfo", "Tel")] = project(&St_ProjectInfo::strLinkPhone);
+        t[UiTextNoop("TitleInfo", "Instrument Type ")] = project(&St_ProjectInfo::strInstrumentType);
+        t[UiTextNoop("TitleInfo", "Instrument Number")] = project(&St_ProjectInfo::strInstrumentId);
+        t[UiTextNoop("TitleInfo", "Verification Certificate")] = project(&St_ProjectInfo::strJianDingCardID);
+        t[UiTextNoop("TitleInfo", "Detector")] = project(&St_ProjectInfo::strTester);
+        t[UiTextNoop("TitleInfo", "Certificate Number")] = project(&St_ProjectInfo::strMountGuardCardID);
 
         // Items the print settings offer under other words than the labels above show the
         // same values.
-        t["Designed Thickness"] = t["Design Thickness"];
-        t["Qualified Rate"] = rate;
-        t["Casting Date"] = t["Pouring Date"];
-        t["Detection Position"] = t["Position"];
-        t["Member Type"] = type;
-        t["Tester"] = t["Detector"];
-        t["Instrument Type"] = t["Instrument Type "];
-        t["Qualified Dots"] = t["Qualified  Dots"];
-        t["Bridge Name"] = empty;
+        t[UiTextNoop("TitleInfo", "Designed Thickness")] = t["Design Thickness"];
+        t[UiTextNoop("TitleInfo", "Qualified Rate")] = rate;
+        t[UiTextNoop("TitleInfo", "Casting Date")] = t["Pouring Date"];
+        t[UiTextNoop("TitleInfo", "Detection Position")] = t["Position"];
+        t[UiTextNoop("TitleInfo", "Member Type")] = type;
+        t[UiTextNoop("TitleInfo", "Tester")] = t["Detector"];
+        t[UiTextNoop("TitleInfo", "Instrument Type")] = t["Instrument Type "];
+        t[UiTextNoop("TitleInfo", "Qualified Dots")] = t["Qualified  Dots"];
+        t[UiTextNoop("TitleInfo", "Bridge Name")] = empty;
         return t;
     }();
     return table;
 }
 
 }  // namespace
+
+std::string TitleItemLabel(std::string_view item)
+{
+    return UiTextOf("TitleInfo", item);
+}
 
 std::string GetTitleInfoValue(std::string_view item, const St_GJData& member, const St_ProjectInfo& project)
 {

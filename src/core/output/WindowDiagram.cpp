@@ -3,8 +3,10 @@
 #include "charts/ChartStyle.h"
 #include "charts/Charts.h"
 #include "evaluation/Evaluation.h"
+#include "model/CodeTexts.h"
 #include "model/GJCodes.h"
 #include "output/StatisticsBlock.h"
+#include "text/UiText.h"
 
 #include <array>
 #include <cctype>
@@ -18,7 +20,9 @@ constexpr int kChartLeft = 60;
 constexpr int kChartRightInset = 20;
 constexpr int kWaveRoom = 60;  // below the chart for the bar depths and spacings
 
-constexpr std::array<std::string_view, kDetectTypeCount> kDetectionWords{"ordinary", "profile ", "grid", "wave"};
+constexpr std::array<std::string_view, kDetectTypeCount> kDetectionWords{
+    UiTextNoop("Chart", "ordinary"), UiTextNoop("Chart", "profile "), UiTextNoop("Chart", "grid"),
+    UiTextNoop("Chart", "wave")};
 
 std::string LowerCaseTypeName(int nGJType)
 {
@@ -42,7 +46,10 @@ std::string WindowTitleOf(const St_GJData& member)
     const int nDetect = member.nDetectType;
     const std::string_view word =
         nDetect >= 0 && nDetect < kDetectTypeCount ? kDetectionWords[static_cast<std::size_t>(nDetect)] : "";
-    return " " + std::string(word) + " rebar of " + LowerCaseTypeName(member.nGJType) + "  diagram ";
+    // The type's lower-case name is its code text, which the panel's lists translate too.
+    return UiFormat(UiText("Chart", " %1 rebar of %2  diagram "),
+                    {word.empty() ? std::string() : UiTextOf("Chart", word),
+                     ShownCodeText(LowerCaseTypeName(member.nGJType))});
 }
 
 St_Rect DrawWindowDiagram(ChartSurface& surface, CGJDataCenterRC& center, const St_GJData& member, int nClientWidth,
@@ -60,7 +67,7 @@ St_Rect DrawWindowDiagram(ChartSurface& surface, CGJDataCenterRC& center, const 
         y0 = surface.TextExtent(text).cy + 15;
     }
     const CFontScope text(surface, St_Font{"Arial", 100, 0});
-    const std::string nameLine = "Member Name: " + MemberDisplayName(member);
+    const std::string nameLine = UiText("Chart", "Member Name: ") + MemberDisplayName(member);
     const int nRowHeight = surface.TextExtent(nameLine).cy;
 
     const int y1 = y0 + 5 * nRowHeight;
@@ -78,7 +85,7 @@ St_Rect DrawWindowDiagram(ChartSurface& surface, CGJDataCenterRC& center, const 
     layout.nColumn3OneDirection = 2 * nColumn + 20;
     layout.nColumn3TwoDirections = 2 * nColumn + 40;
     layout.nRightLimit = frame.right;
-    layout.strQualifiedDots = "Qualified  Dots: ";
+    layout.strQualifiedDots = UiTextNoop("Chart", "Qualified  Dots: ");
     DrawStatisticsBlock(surface, member, nameLine, y0, nRowHeight, layout);
 
     const St_Rect chart{kChartLeft, y1, nRight, nBottom};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/UiText.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,9 +31,11 @@ public:
     virtual std::optional<std::filesystem::path> ChooseWorkbookPath() = 0;
 };
 
-inline constexpr std::string_view kFileOccupiedText = "The file is occupied, please close the file first!";
-inline constexpr std::string_view kReplaceWorkbookText = "File already exists,  replaced?";
-inline constexpr std::string_view kReportGeneratedText = "A report has been generated!";
+// As written; the front end shows them translated (context "Office", see UiText.h).
+inline constexpr std::string_view kFileOccupiedText =
+    UiTextNoop("Office", "The file is occupied, please close the file first!");
+inline constexpr std::string_view kReplaceWorkbookText = UiTextNoop("Office", "File already exists,  replaced?");
+inline constexpr std::string_view kReportGeneratedText = UiTextNoop("Office", "A report has been generated!");
 
 // The connection to the word processor and the spreadsheet program for one report: the
 // report document or workbook made from its template, stored under the output path at once,

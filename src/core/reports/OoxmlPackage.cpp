@@ -1,6 +1,7 @@
 #include "reports/OoxmlPackage.h"
 
 #include "common/AtomicFile.h"
+#include "text/UiText.h"
 
 #include <zip.h>
 
@@ -34,7 +35,7 @@ St_IoResult COoxmlPackage::OpenFile(const std::filesystem::path& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        return St_IoResult::Failure(EIoStatus::CannotOpen, PathToUtf8(path), "no such file");
+        return St_IoResult::Failure(EIoStatus::CannotOpen, PathToUtf8(path), UiTextNoop("IoResult", "no such file"));
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return St_IoResult::Failure(EIoStatus::CannotOpen, PathToUtf8(path));
@@ -184,12 +185,14 @@ St_IoResult COoxmlPackage::SaveBytes(std::string& bytes) const
     zip_stat_t stat;
     if (zip_source_stat(pSource, &stat) != 0 || zip_source_open(pSource) != 0) {
         zip_source_free(pSource);
-        return St_IoResult::Failure(EIoStatus::WriteFailed, m_strName, "cannot read the packed bytes");
+        return St_IoResult::Failure(EIoStatus::WriteFailed, m_strName,
+                                    UiTextNoop("IoResult", "cannot read the packed bytes"));
     }
     bytes.assign(static_cast<std::size_t>(stat.size), '\0');
     const zip_int64_t nRead = zip_source_read(pSource, bytes.data(), bytes.size());
     if (nRead < 0 || static_cast<zip_uint64_t>(nRead) != stat.size)
-        result = St_IoResult::Failure(EIoStatus::WriteFailed, m_strName, "cannot read the packed bytes");
+        result = St_IoResult::Failure(EIoStatus::WriteFailed, m_strName,
+                                      UiTextNoop("IoResult", "cannot read the packed bytes"));
     zip_source_close(pSource);
     zip_source_free(pSource);
     return result;

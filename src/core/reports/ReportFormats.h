@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/UiText.h"
+
 #include <array>
 #include <filesystem>
 #include <string_view>
@@ -18,14 +20,15 @@ struct St_ReportFormat {
     EReportKind eKind;
 };
 
-// In the order the report dialog lists them.
+// In the order the report dialog lists them (the names translated, see UiText.h); the
+// command line takes the names as written.
 inline constexpr std::array<St_ReportFormat, 6> kReportFormats{{
-    {"Report1", "Report1.docx", EReportKind::Word},
-    {"Report2", "Report2.docx", EReportKind::Word},
-    {"Report3", "Report3.docx", EReportKind::Word},
-    {"Report4", "Report4.docx", EReportKind::Word},
-    {"ExcelE", "ExcelE.xlsx", EReportKind::Excel},
-    {"Excel2E", "Excel2E.xlsx", EReportKind::Excel},
+    {UiTextNoop("ReportFormats", "Report1"), "Report1.docx", EReportKind::Word},
+    {UiTextNoop("ReportFormats", "Report2"), "Report2.docx", EReportKind::Word},
+    {UiTextNoop("ReportFormats", "Report3"), "Report3.docx", EReportKind::Word},
+    {UiTextNoop("ReportFormats", "Report4"), "Report4.docx", EReportKind::Word},
+    {UiTextNoop("ReportFormats", "ExcelE"), "ExcelE.xlsx", EReportKind::Excel},
+    {UiTextNoop("ReportFormats", "Excel2E"), "Excel2E.xlsx", EReportKind::Excel},
 }};
 
 // By format name or by template name; nothing when there is no such format.

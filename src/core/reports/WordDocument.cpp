@@ -3,6 +3,7 @@
 #include "reports/OfficeError.h"
 #include "reports/OoxmlRelations.h"
 #include "reports/WordSelection.h"
+#include "text/UiText.h"
 
 namespace ferrolens {
 
@@ -34,7 +35,8 @@ St_IoResult CWordDocument::Load()
     m_bStoryStale = true;
     m_strMainPart = MainPartName(m_package);
     if (m_strMainPart.empty())
-        return St_IoResult::Failure(EIoStatus::ReadFailed, m_package.Name(), "not a document: the package names no main part");
+        return St_IoResult::Failure(EIoStatus::ReadFailed, m_package.Name(),
+                                    UiTextNoop("IoResult", "not a document: the package names no main part"));
     St_IoResult result = m_package.ReadXml(m_strMainPart, m_xml);
     if (!result.IsOk())
         return result;

@@ -4,6 +4,7 @@
 #include "app/ProgressWindow.h"
 #include "render/QtRasterImage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -32,7 +33,7 @@ St_BitmapCommandOutcome GenerateBitmaps(CWorkspace& workspace, CPrompts& prompts
 {
     St_BitmapCommandOutcome outcome;
     if (!workspace.bProjectOpen) {
-        prompts.Message(kOpenProjectFirst, kAppTitle, EPromptButtons::Ok);
+        prompts.Message(OpenProjectFirstText(), kAppTitle, EPromptButtons::Ok);
         outcome.eStatus = EBitmapCommandStatus::OpenProjectFirst;
         return outcome;
     }
@@ -54,18 +55,20 @@ St_BitmapCommandOutcome GenerateBitmaps(CWorkspace& workspace, CPrompts& prompts
         return outcome;
     }
     if (IsUndecodablePath(folder)) {
-        prompts.Message(UndecodablePathMessage(folder), kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
+        prompts.Message(UndecodablePathMessage(folder), NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Critical);
         outcome.eStatus = EBitmapCommandStatus::Cancelled;
         return outcome;
     }
 
-    CProgressWindow progress(QStringLiteral("Writing bitmaps..."), kBitmapProgressThreshold, parent);
+    CProgressWindow progress(QCoreApplication::translate("BitmapCommands", "Writing bitmaps..."),
+                             kBitmapProgressThreshold, parent);
 
     St_BitmapExportCallbacks callbacks;
     callbacks.confirmReplace = [&prompts](const std::filesystem::path& path) {
         const QString text =
-            QStringLiteral("The file %1 already exists. Do you want to replace it?").arg(ShownPath(path));
-        return prompts.Message(text, kNoticeCaption, EPromptButtons::OkCancel, EPromptIcon::Question,
+            QCoreApplication::translate("BitmapCommands", "The file %1 already exists. Do you want to replace it?")
+                .arg(ShownPath(path));
+        return prompts.Message(text, NoticeCaption(), EPromptButtons::OkCancel, EPromptIcon::Question,
                                EPromptAnswer::Cancel) == EPromptAnswer::Ok;
     };
     callbacks.progress = progress.Callback();
@@ -79,19 +82,24 @@ St_BitmapCommandOutcome GenerateBitmaps(CWorkspace& workspace, CPrompts& prompts
         QStringList lines;
         for (const St_IoResult& failure : outcome.report.failures)
             lines << QString::fromStdString(failure.Message());
-        prompts.Message(QStringLiteral("Not every bitmap could be written:\n%1").arg(lines.join(QStringLiteral("\n"))),
-                        kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
+        prompts.Message(QCoreApplication::translate("BitmapCommands", "Not every bitmap could be written:\n%1")
+                            .arg(lines.join(QStringLiteral("\n"))),
+                        NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Warning);
     }
     // Say where the files went, also after a cancel that left some behind.
     const std::size_t nWritten = outcome.report.written.size();
     if (nWritten == 0 && outcome.eStatus == EBitmapCommandStatus::Done && outcome.report.failures.empty()) {
-        prompts.Message(QStringLiteral("No member matches the chosen range and types: no bitmap was written."),
-                        kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Information);
+        prompts.Message(QCoreApplication::translate(
+                            "BitmapCommands", "No member matches the chosen range and types: no bitmap was written."),
+                        NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Information);
     } else if (nWritten > 0) {
         const QString where = ShownPath(outcome.report.folder);
-        const QString text = nWritten == 1 ? QStringLiteral("1 bitmap was written into %1").arg(where)
-                                           : QStringLiteral("%1 bitmaps were written into %2").arg(nWritten).arg(where);
-        if (prompts.Message(text, kNoticeCaption, EPromptButtons::OkOpenFolder, EPromptIcon::Information) ==
+        const QString text =
+            nWritten == 1 ? QCoreApplication::translate("BitmapCommands", "1 bitmap was written into %1").arg(where)
+                          : QCoreApplication::translate("BitmapCommands", "%1 bitmaps were written into %2")
+                                .arg(nWritten)
+                                .arg(where);
+        if (prompts.Message(text, NoticeCaption(), EPromptButtons::OkOpenFolder, EPromptIcon::Information) ==
             EPromptAnswer::OpenFolder)
             prompts.ShowFolder(outcome.report.folder);
     }

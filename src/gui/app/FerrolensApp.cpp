@@ -45,8 +45,9 @@ int CFerrolensApp::Run()
     if (!static_cast<CIniFileSettings&>(*settings).Exists()) {
         const St_IoResult result = WriteDefaultSettingsFile(settingsPath);
         if (!result.IsOk()) {
-            settingsProblem = QStringLiteral("The settings file could not be written; the default settings are used "
-                                             "for this session.\n%1")
+            settingsProblem = QCoreApplication::translate("FerrolensApp",
+                                                          "The settings file could not be written; the default "
+                                                          "settings are used for this session.\n%1")
                                   .arg(QString::fromStdString(result.Message()));
             auto defaults = std::make_unique<CMemorySettings>();
             WriteDefaultSettings(*defaults);
@@ -54,8 +55,9 @@ int CFerrolensApp::Run()
         }
     } else if (const St_IoResult result = static_cast<CIniFileSettings&>(*settings).ReadFile().stResult;
                !result.IsOk()) {
-        settingsProblem = QStringLiteral("The settings file could not be read whole; settings may read as empty "
-                                         "or wrong.\n%1")
+        settingsProblem = QCoreApplication::translate("FerrolensApp",
+                                                      "The settings file could not be read whole; settings may read "
+                                                      "as empty or wrong.\n%1")
                               .arg(QString::fromStdString(result.Message()));
     }
     CWorkspace workspace(std::move(settings));
@@ -64,7 +66,7 @@ int CFerrolensApp::Run()
     prompts.SetParent(&frame);
     frame.show();
     if (!settingsProblem.isEmpty())
-        static_cast<CPrompts&>(prompts).Message(settingsProblem, kNoticeCaption, EPromptButtons::Ok,
+        static_cast<CPrompts&>(prompts).Message(settingsProblem, NoticeCaption(), EPromptButtons::Ok,
                                                 EPromptIcon::Warning);
     frame.FileCommands().OpenDataFiles(m_files);
     return QApplication::exec();

@@ -16,7 +16,7 @@ bool CFileCommands::GuardProjectOpen()
 {
     if (m_workspace.bProjectOpen)
         return true;
-    m_prompts.Message(kOpenProjectFirst, kAppTitle, EPromptButtons::Ok);
+    m_prompts.Message(OpenProjectFirstText(), kAppTitle, EPromptButtons::Ok);
     return false;
 }
 
@@ -24,7 +24,7 @@ std::optional<std::filesystem::path> CFileCommands::DialogPath(const QString& pa
 {
     if (!IsUndecodablePath(path))
         return PathFromQString(path);
-    m_prompts.Message(UndecodablePathMessage(path), kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
+    m_prompts.Message(UndecodablePathMessage(path), NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Critical);
     return std::nullopt;
 }
 
@@ -38,8 +38,8 @@ bool CFileCommands::WriteCenter(CGJDataCenterRC& center, const std::filesystem::
     const St_IoResult result = m_workspace.SaveDataCenter(center, path);
     if (!result.IsOk()) {
         // The data stay in memory and unsaved; the old file is untouched.
-        m_prompts.Message(QStringLiteral("The data could not be saved.\n%1").arg(QString::fromStdString(result.Message())),
-                          kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
+        m_prompts.Message(tr("The data could not be saved.\n%1").arg(QString::fromStdString(result.Message())),
+                          NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Critical);
         return false;
     }
     m_workspace.MarkSavedHere();
@@ -66,13 +66,13 @@ void CFileCommands::OpenFiles(const std::vector<std::filesystem::path>& files)
         m_workspace.nCurFile >= 0 && m_workspace.nCurFile < static_cast<int>(m_workspace.DataCenterList.size());
     if (m_workspace.bProjectOpen && !m_workspace.bSaved) {
         const QString name = QFileInfo(m_workspace.strCurrentPath).fileName();
-        const EPromptAnswer answer = m_prompts.Message(QStringLiteral("Save changes to %1 ?").arg(name),
-                                                       QStringLiteral("Open file"), EPromptButtons::YesNoCancel,
+        const EPromptAnswer answer = m_prompts.Message(tr("Save changes to %1 ?").arg(name),
+                                                       tr("Open file"), EPromptButtons::YesNoCancel,
                                                        EPromptIcon::Question, EPromptAnswer::Yes);
         if (answer == EPromptAnswer::Cancel)
             return;
         if (answer == EPromptAnswer::Yes && bValidFile) {
-            const QString path = m_prompts.SaveFile(QStringLiteral("Save"), kDataFileFilter,
+            const QString path = m_prompts.SaveFile(tr("Save"), DataFileFilter(),
                                                     m_workspace.strCurrentPath, true);
             // A save that fails keeps the open data: nothing is opened over them.
             if (!path.isEmpty()) {
@@ -88,7 +88,7 @@ void CFileCommands::OpenFiles(const std::vector<std::filesystem::path>& files)
     QStringList problems;
     std::vector<std::filesystem::path> paths = files;
     if (paths.empty()) {
-        const QStringList chosen = m_prompts.OpenFiles(QStringLiteral("Open"), kDataFileFilter, true);
+        const QStringList chosen = m_prompts.OpenFiles(tr("Open"), DataFileFilter(), true);
         for (const QString& path : chosen) {
             if (IsUndecodablePath(path))
                 problems << UndecodablePathMessage(path);
@@ -104,7 +104,7 @@ void CFileCommands::OpenFiles(const std::vector<std::filesystem::path>& files)
     std::vector<std::filesystem::path> opened;
     for (const std::filesystem::path& path : paths) {
         if (opened.size() == std::size_t{CWorkspace::kMaxFiles}) {
-            m_prompts.Message(QStringLiteral("No more than 6 files can be opened"), kNoticeCaption, EPromptButtons::Ok);
+            m_prompts.Message(tr("No more than 6 files can be opened"), NoticeCaption(), EPromptButtons::Ok);
             break;
         }
         const St_IoResult result = m_workspace.LoadDataFile(path);
@@ -123,7 +123,7 @@ void CFileCommands::OpenFiles(const std::vector<std::filesystem::path>& files)
         opened.push_back(path);
     }
     if (!problems.isEmpty())
-        m_prompts.Message(problems.join(QStringLiteral("\n")), kNoticeCaption, EPromptButtons::Ok,
+        m_prompts.Message(problems.join(QStringLiteral("\n")), NoticeCaption(), EPromptButtons::Ok,
                           opened.empty() ? EPromptIcon::Critical : EPromptIcon::Warning);
     if (opened.empty()) {
         m_workspace.bProjectOpen = false;
@@ -163,10 +163,10 @@ bool CFileCommands::ConfirmMergedSave(const QString& path)
     const std::size_t nFiles = m_workspace.DataCenterList.size();
     if (nFiles < 2 || m_bMergeConfirmed)
         return true;
-    const QString text = QStringLiteral("The members of all %1 open files will be saved together into %2.")
+    const QString text = tr("The members of all %1 open files will be saved together into %2.")
                              .arg(nFiles)
                              .arg(QDir::toNativeSeparators(path));
-    m_bMergeConfirmed = m_prompts.Message(text, kNoticeCaption, EPromptButtons::OkCancel, EPromptIcon::Warning,
+    m_bMergeConfirmed = m_prompts.Message(text, NoticeCaption(), EPromptButtons::OkCancel, EPromptIcon::Warning,
                                           EPromptAnswer::Cancel) == EPromptAnswer::Ok;
     return m_bMergeConfirmed;
 }
@@ -182,7 +182,7 @@ void CFileCommands::SaveDataFileAs()
         return;
     // Offered also right after a save, so that a copy can be kept under another name.
     const QString path =
-        m_prompts.SaveFile(QStringLiteral("Save as"), kDataFileFilter, m_workspace.strCurrentPath, true);
+        m_prompts.SaveFile(tr("Save as"), DataFileFilter(), m_workspace.strCurrentPath, true);
     if (path.isEmpty())
         return;
     if (const std::optional<std::filesystem::path> target = DialogPath(path))
@@ -197,7 +197,7 @@ bool CFileCommands::AskSaveOnClose()
     const std::filesystem::path path = m_workspace.DataCenterList.front()->strFilePath;
     const QString name = QStringFromPath(path);
     const EPromptAnswer answer =
-        m_prompts.Message(QStringLiteral("Save changes to %1 ?").arg(name), kNoticeCaption, EPromptButtons::YesNoCancel,
+        m_prompts.Message(tr("Save changes to %1 ?").arg(name), NoticeCaption(), EPromptButtons::YesNoCancel,
                           EPromptIcon::Question, EPromptAnswer::Yes);
     if (answer == EPromptAnswer::Cancel)
         return false;

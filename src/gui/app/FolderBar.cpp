@@ -4,7 +4,7 @@
 
 namespace ferrolens {
 
-CFolderBar::CFolderBar(CRcPaneDlg* panel, QWidget* parent) : QDockWidget(QStringLiteral("Folders"), parent)
+CFolderBar::CFolderBar(CRcPaneDlg* panel, QWidget* parent) : QDockWidget(tr("Folders"), parent)
 {
     setObjectName(QStringLiteral("FoldersPane"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);

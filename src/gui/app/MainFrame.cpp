@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace ferrolens {
@@ -100,7 +101,7 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     CreateActions();
     CreateMenus();
     CreateToolBar();
-    statusBar()->showMessage(QStringLiteral("Ready"));
+    statusBar()->showMessage(tr("Ready"));
     m_memberCount = new QLabel(this);
     m_memberCount->setObjectName(QStringLiteral("memberCount"));
     statusBar()->addPermanentWidget(m_memberCount);
@@ -171,51 +172,52 @@ void CMainFrame::CreateActions()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    QAction* open = make("actionOpen", QStringLiteral("&Open"), ThemedIcon("document-open", QStyle::SP_DialogOpenButton));
+    QAction* open = make("actionOpen", tr("&Open"), ThemedIcon("document-open", QStyle::SP_DialogOpenButton));
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, [this] { m_fileCommands->OpenDataFiles(); });
-    QAction* save = make("actionSave", QStringLiteral("&Save"), ThemedIcon("document-save", QStyle::SP_DialogSaveButton));
+    QAction* save = make("actionSave", tr("&Save"), ThemedIcon("document-save", QStyle::SP_DialogSaveButton));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { m_fileCommands->SaveDataFile(); });
     QAction* saveAs =
-        make("actionSaveAs", QStringLiteral("Save &as ..."), ThemedIcon("document-save-as", QStyle::SP_DriveFDIcon));
+        make("actionSaveAs", tr("Save &as ..."), ThemedIcon("document-save-as", QStyle::SP_DriveFDIcon));
     saveAs->setShortcut(QKeySequence::SaveAs);
     connect(saveAs, &QAction::triggered, this, [this] { m_fileCommands->SaveDataFileAs(); });
 
-    QAction* print = make("actionPrint", QStringLiteral("&Print"), ThemedIcon("document-print", QStyle::SP_FileIcon));
+    QAction* print = make("actionPrint", tr("&Print"), ThemedIcon("document-print", QStyle::SP_FileIcon));
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, m_printCommands, &CPrintCommands::Print);
-    QAction* preview = make("actionPrintPreview", QStringLiteral("Print Pre&view"),
+    QAction* preview = make("actionPrintPreview", tr("Print Pre&view"),
                             ThemedIcon("document-print-preview", QStyle::SP_FileDialogContentsView));
     connect(preview, &QAction::triggered, m_printCommands, &CPrintCommands::PrintPreview);
-    QAction* exportPdf = make("actionExportPdf", QStringLiteral("E&xport PDF..."), ThemedIcon("application-pdf", QStyle::SP_FileIcon));
+    QAction* exportPdf =
+        make("actionExportPdf", tr("E&xport PDF..."), ThemedIcon("application-pdf", QStyle::SP_FileIcon));
     connect(exportPdf, &QAction::triggered, m_printCommands, &CPrintCommands::ExportPdf);
-    QAction* printSettings = make("actionPrintSettings", QStringLiteral("Print Se&ttings"),
+    QAction* printSettings = make("actionPrintSettings", tr("Print Se&ttings"),
                                   ThemedIcon("document-properties", QStyle::SP_FileDialogDetailedView));
     connect(printSettings, &QAction::triggered, this, [this] { m_settingsCommands->PrintSettings(); });
-    QAction* undo = m_workspace.UndoStack().createUndoAction(this, QStringLiteral("&Undo"));
+    QAction* undo = m_workspace.UndoStack().createUndoAction(this, tr("&Undo"));
     undo->setObjectName(QStringLiteral("actionUndo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = m_workspace.UndoStack().createRedoAction(this, QStringLiteral("&Redo"));
+    QAction* redo = m_workspace.UndoStack().createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("actionRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
 
-    QAction* projectInfo = make("actionProjectInformation", QStringLiteral("Project &Information"));
+    QAction* projectInfo = make("actionProjectInformation", tr("Project &Information"));
     connect(projectInfo, &QAction::triggered, this, [this] { m_settingsCommands->ProjectInformation(); });
-    QAction* projectOptions = make("actionProjectOptions", QStringLiteral("Project &Options"));
+    QAction* projectOptions = make("actionProjectOptions", tr("Project &Options"));
     connect(projectOptions, &QAction::triggered, this, [this] { m_settingsCommands->ProjectOptions(); });
-    QAction* chinese = make("actionChinese", QStringLiteral("&Chinese"));
+    QAction* chinese = make("actionChinese", tr("&Chinese"));
     QAction* wordReport =
-        make("actionWordReport", QStringLiteral("&Word Report"), ThemedIcon("x-office-document", QStyle::SP_FileIcon));
+        make("actionWordReport", tr("&Word Report"), ThemedIcon("x-office-document", QStyle::SP_FileIcon));
     connect(wordReport, &QAction::triggered, this, [this] { m_reportCommands->WordReport(); });
     // The Chinese edition comes later; until then its entry is shown but cannot be chosen.
     chinese->setEnabled(false);
 
-    QAction* close = make("actionClose", QStringLiteral("&Close"));
+    QAction* close = make("actionClose", tr("&Close"));
     // Closing asks the same save questions as closing the window.
     connect(close, &QAction::triggered, this, &QWidget::close);
 
-    QAction* controlPanel = make("actionControlPanel", QStringLiteral("Control &panel"));
+    QAction* controlPanel = make("actionControlPanel", tr("Control &panel"));
     controlPanel->setCheckable(true);
     controlPanel->setChecked(true);
     connect(controlPanel, &QAction::triggered, this, [this](bool) {
@@ -227,7 +229,7 @@ void CMainFrame::CreateActions()
             [pane, controlPanel] { controlPanel->setChecked(!pane->isHidden()); });
 
     // The graph window's own thickness axis; bitmaps and print keep the stored range.
-    QAction* fitAxis = make("actionFitThicknessAxis", QStringLiteral("&Fit Thickness Axis"));
+    QAction* fitAxis = make("actionFitThicknessAxis", tr("&Fit Thickness Axis"));
     fitAxis->setCheckable(true);
     fitAxis->setChecked(QSettings().value(kFitAxisKey, false).toBool());
     m_view->GraphWindow().SetFitThicknessAxis(fitAxis->isChecked());
@@ -236,17 +238,17 @@ void CMainFrame::CreateActions()
         m_view->GraphWindow().SetFitThicknessAxis(bFit);
     });
 
-    QAction* bitmap = make("actionGenerateBitmap", QStringLiteral("Generate &Bitmap"),
+    QAction* bitmap = make("actionGenerateBitmap", tr("Generate &Bitmap"),
                            ThemedIcon("image-x-generic", QStyle::SP_DesktopIcon));
     connect(bitmap, &QAction::triggered, this, &CMainFrame::GenerateBitmap);
-    QAction* about = make("actionAbout", QStringLiteral("&About Ferrolens..."));
+    QAction* about = make("actionAbout", tr("&About Ferrolens..."));
     about->setShortcut(QKeySequence::HelpContents);
     connect(about, &QAction::triggered, this, &CMainFrame::ShowAbout);
 }
 
 void CMainFrame::CreateMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(Action("actionOpen"));
     file->addAction(Action("actionSave"));
     file->addAction(Action("actionSaveAs"));
@@ -256,31 +258,45 @@ void CMainFrame::CreateMenus()
     file->addAction(Action("actionPrintSettings"));
     file->addAction(Action("actionExportPdf"));
     file->addSeparator();
-    m_recentMenu = file->addMenu(QStringLiteral("Recent &Files"));
+    m_recentMenu = file->addMenu(tr("Recent &Files"));
     UpdateRecentFiles();
     file->addSeparator();
     file->addAction(Action("actionClose"));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(Action("actionUndo"));
     edit->addAction(Action("actionRedo"));
     edit->addSeparator();
     edit->addAction(Action("actionProjectInformation"));
     edit->addAction(Action("actionProjectOptions"));
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(Action("actionControlPanel"));
     view->addAction(Action("actionFitThicknessAxis"));
     view->addAction(Action("actionChinese"));
-    QMenu* tool = menuBar()->addMenu(QStringLiteral("&Tool"));
+    QMenu* tool = menuBar()->addMenu(tr("&Tool"));
     tool->addAction(Action("actionGenerateBitmap"));
     tool->addAction(Action("actionWordReport"));
-    QMenu* aboutMenu = menuBar()->addMenu(QStringLiteral("&About"));
+    QMenu* aboutMenu = menuBar()->addMenu(tr("&About"));
     aboutMenu->addAction(Action("actionAbout"));
 }
 
 void CMainFrame::CreateToolBar()
 {
-    QToolBar* toolBar = addToolBar(QStringLiteral("Standard"));
+    // Tips of their own: a tip made from a menu text would keep its accelerator, "打开(O)".
+    const std::pair<const char*, QString> tips[] = {
+        {"actionOpen", tr("Open")},
+        {"actionSave", tr("Save")},
+        {"actionSaveAs", tr("Save as")},
+        {"actionPrint", tr("Print")},
+        {"actionPrintSettings", tr("Print Settings")},
+        {"actionPrintPreview", tr("Print Preview")},
+        {"actionGenerateBitmap", tr("Generate Bitmap")},
+        {"actionWordReport", tr("Word Report")},
+    };
+    for (const auto& [name, tip] : tips)
+        Action(QString::fromLatin1(name))->setToolTip(tip);
+
+    QToolBar* toolBar = addToolBar(tr("Standard"));
     toolBar->setObjectName(QStringLiteral("StandardToolBar"));
     toolBar->setIconSize(QSize(28, 28));
     toolBar->addAction(Action("actionOpen"));
@@ -304,8 +320,8 @@ void CMainFrame::SelectDataFile(int nFileIndex)
         CGJDataCenterRC& center = *m_workspace.DataCenterList[static_cast<std::size_t>(nFileIndex)];
         m_view->GraphWindow().RefreshGraph(nFileIndex);
         const std::size_t nMembers = center.vecGJData.size();
-        m_memberCount->setText(nMembers == 1 ? QStringLiteral("1 member")
-                                             : QStringLiteral("%1 members").arg(static_cast<qulonglong>(nMembers)));
+        m_memberCount->setText(nMembers == 1 ? tr("1 member")
+                                             : tr("%1 members").arg(static_cast<qulonglong>(nMembers)));
     } else {
         m_view->GraphWindow().RefreshGraph(-1);
         m_memberCount->clear();

@@ -1,5 +1,6 @@
 #include "app/PathConversion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
@@ -31,8 +32,10 @@ bool IsUndecodablePath(const QString& path)
 
 QString UndecodablePathMessage(const QString& path)
 {
-    return QStringLiteral("The name %1 is not UTF-8 text, so the file it stands for cannot be reached through it. "
-                          "Rename the file or its folder, or name the file on the command line.")
+    return QCoreApplication::translate("PathConversion",
+                                       "The name %1 is not UTF-8 text, so the file it stands for cannot be reached "
+                                       "through it. Rename the file or its folder, or name the file on the command "
+                                       "line.")
         .arg(QDir::toNativeSeparators(path));
 }
 

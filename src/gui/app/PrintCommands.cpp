@@ -19,8 +19,6 @@ namespace {
 // Jobs with more pages than this show a progress window.
 constexpr int kProgressThreshold = 8;
 
-const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
-
 QString SuggestedPdfPath(const QString& dataFilePath)
 {
     if (dataFilePath.isEmpty())
@@ -39,7 +37,7 @@ CPrintCommands::CPrintCommands(CWorkspace& workspace, CPrompts& prompts, QWidget
 CGJDataCenterRC* CPrintCommands::CenterToPrint()
 {
     if (!m_workspace.bProjectOpen) {
-        m_prompts.Message(kOpenProjectFirst, kAppTitle, EPromptButtons::Ok);
+        m_prompts.Message(OpenProjectFirstText(), kAppTitle, EPromptButtons::Ok);
         return nullptr;
     }
     if (storeMemberFields)
@@ -51,14 +49,14 @@ int CPrintCommands::PrintablePages(CGJDataCenterRC& center)
 {
     std::string problem;
     if (!PrintPageLayout(center.stPrintSetInfo, &problem)) {
-        m_prompts.Message(QStringLiteral("Cannot print: the page size of the print settings is %1.")
+        m_prompts.Message(tr("Cannot print: the page size of the print settings is %1.")
                               .arg(QString::fromStdString(problem)),
                           kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
         return 0;
     }
     const int nPages = CountPrintPages(center);
     if (nPages == 0)
-        m_prompts.Message(QStringLiteral("The print settings select no pages to print."), kAppTitle,
+        m_prompts.Message(tr("The print settings select no pages to print."), kAppTitle,
                           EPromptButtons::Ok, EPromptIcon::Information);
     return nPages;
 }
@@ -81,15 +79,15 @@ bool CPrintCommands::PaintWithProgress(QPrinter& printer, CGJDataCenterRC& cente
     progress.Close();
     if (outcome.bCancelled) {
         printer.abort();
-        emit statusMessage(QStringLiteral("Printing cancelled"));
+        emit statusMessage(tr("Printing cancelled"));
         return false;
     }
     if (printer.printerState() == QPrinter::Error) {
-        m_prompts.Message(QStringLiteral("Printing failed: the printer did not accept the pages."), kAppTitle,
+        m_prompts.Message(tr("Printing failed: the printer did not accept the pages."), kAppTitle,
                           EPromptButtons::Ok, EPromptIcon::Warning);
         return false;
     }
-    emit statusMessage(QStringLiteral("%1 page(s) printed").arg(outcome.nPagesDrawn));
+    emit statusMessage(tr("%1 page(s) printed").arg(outcome.nPagesDrawn));
     return true;
 }
 
@@ -113,7 +111,7 @@ void CPrintCommands::Print()
         nFrom = printer.fromPage();
         nTo = printer.toPage();
     }
-    PaintWithProgress(printer, *center, nFrom, nTo, QStringLiteral("Printing..."));
+    PaintWithProgress(printer, *center, nFrom, nTo, tr("Printing..."));
 }
 
 void CPrintCommands::PrintPreview()
@@ -124,7 +122,7 @@ void CPrintCommands::PrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     PrepareForSettings(printer, *center);
     QPrintPreviewDialog preview(&printer, m_parent);
-    preview.setWindowTitle(QStringLiteral("Print Preview - %1").arg(kAppTitle));
+    preview.setWindowTitle(tr("Print Preview - %1").arg(kAppTitle));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [center](QPrinter* target) { PaintPrintJob(*target, *center); });
     m_preview = &preview;
@@ -146,32 +144,32 @@ void CPrintCommands::ExportPdf()
     CGJDataCenterRC* center = CenterToPrint();
     if (!center || PrintablePages(*center) == 0)
         return;
-    QString path = m_prompts.SaveFile(QStringLiteral("Export PDF"), kPdfFilter,
+    QString path = m_prompts.SaveFile(tr("Export PDF"), tr("PDF Files (*.pdf)"),
                                       SuggestedPdfPath(m_workspace.strCurrentPath), true);
     if (path.isEmpty())
         return;
     if (IsUndecodablePath(path)) {
-        m_prompts.Message(UndecodablePathMessage(path), kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
+        m_prompts.Message(UndecodablePathMessage(path), NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Warning);
         return;
     }
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
 
-    CProgressWindow progress(QStringLiteral("Writing the PDF file..."), kProgressThreshold, m_parent);
+    CProgressWindow progress(tr("Writing the PDF file..."), kProgressThreshold, m_parent);
     St_PrintOutcome outcome;
     const St_IoResult result = WritePrintPdf(PathFromQString(path), *center,
                                              progress.Callback(), &outcome);
     progress.Close();
     if (outcome.bCancelled) {
-        emit statusMessage(QStringLiteral("Export cancelled; %1 was left as it was").arg(QDir::toNativeSeparators(path)));
+        emit statusMessage(tr("Export cancelled; %1 was left as it was").arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (!result.IsOk()) {
-        m_prompts.Message(QStringLiteral("The PDF file could not be written.\n%1").arg(QString::fromStdString(result.Message())),
+        m_prompts.Message(tr("The PDF file could not be written.\n%1").arg(QString::fromStdString(result.Message())),
                           kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
         return;
     }
-    emit statusMessage(QStringLiteral("%1 page(s) written to %2").arg(outcome.nPageCount).arg(QDir::toNativeSeparators(path)));
+    emit statusMessage(tr("%1 page(s) written to %2").arg(outcome.nPageCount).arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace ferrolens

@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 namespace ferrolens {
@@ -16,7 +17,8 @@ CProgressWindow::~CProgressWindow() = default;
 bool CProgressWindow::Step(int nDone, int nTotal)
 {
     if (!m_dialog && nTotal > m_nThreshold) {
-        m_dialog = std::make_unique<QProgressDialog>(m_label, QStringLiteral("Cancel"), 0, nTotal, m_parent);
+        m_dialog = std::make_unique<QProgressDialog>(
+            m_label, QCoreApplication::translate("ferrolens::CProgressWindow", "Cancel"), 0, nTotal, m_parent);
         m_dialog->setWindowTitle(kAppTitle);
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(500);

@@ -3,6 +3,7 @@
 #include "app/PathConversion.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QRegularExpression>
 #include <QFileDialog>
@@ -26,6 +27,21 @@ QMessageBox::StandardButton ToButton(EPromptAnswer answer)
 
 }  // namespace
 
+QString NoticeCaption()
+{
+    return QCoreApplication::translate("Prompts", "Notice");
+}
+
+QString OpenProjectFirstText()
+{
+    return QCoreApplication::translate("Prompts", "Please open a project!");
+}
+
+QString DataFileFilter()
+{
+    return QCoreApplication::translate("Prompts", "Data Files (*.rbl)");
+}
+
 EPromptAnswer CQtPrompts::Message(const QString& text, const QString& caption, EPromptButtons buttons,
                                   EPromptIcon icon, EPromptAnswer defaultAnswer)
 {
@@ -47,7 +63,7 @@ EPromptAnswer CQtPrompts::Message(const QString& text, const QString& caption, E
         break;
     case EPromptButtons::OkOpenFolder:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Open);
-        box.button(QMessageBox::Open)->setText(QStringLiteral("Open &Folder"));
+        box.button(QMessageBox::Open)->setText(QCoreApplication::translate("Prompts", "Open &Folder"));
         break;
     }
     box.setDefaultButton(ToButton(defaultAnswer));

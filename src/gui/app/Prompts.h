@@ -55,10 +55,10 @@ private:
     QWidget* m_parent;
 };
 
-// Texts the program shows in several places.
+// Texts the program shows in several places; the program's name is not translated.
 inline const QString kAppTitle = QStringLiteral("Ferrolens");
-inline const QString kNoticeCaption = QStringLiteral("Notice");
-inline const QString kOpenProjectFirst = QStringLiteral("Please open a project!");
-inline const QString kDataFileFilter = QStringLiteral("Data Files (*.rbl)");
+QString NoticeCaption();
+QString OpenProjectFirstText();
+QString DataFileFilter();
 
 }  // namespace ferrolens

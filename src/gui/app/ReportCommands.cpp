@@ -5,6 +5,7 @@
 #include "dialogs/WordSetDlg.h"
 #include "reports/OfficeBridge.h"
 #include "reports/ReportFormats.h"
+#include "text/UiText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,6 +16,9 @@ namespace {
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The bridge's texts in the user's language.
+QString OfficeText(std::string_view text) { return QString::fromStdString(UiTextOf("Office", text)); }
+
 // The bridge's questions, asked on the user-interface thread while the report is made on
 // another one.
 class CReportPrompts : public IOfficePrompts {
@@ -23,13 +27,15 @@ public:
 
     void ShowStop(std::string_view strText) override
     {
-        RunOnUiThread([&] { m_prompts.Message(FromView(strText), kAppTitle, EPromptButtons::Ok, EPromptIcon::Critical); });
+        RunOnUiThread(
+            [&] { m_prompts.Message(OfficeText(strText), kAppTitle, EPromptButtons::Ok, EPromptIcon::Critical); });
     }
     bool AskOkCancel(std::string_view strText) override
     {
         EPromptAnswer answer = EPromptAnswer::Cancel;
         RunOnUiThread([&] {
-            answer = m_prompts.Message(FromView(strText), kNoticeCaption, EPromptButtons::OkCancel, EPromptIcon::Question);
+            answer = m_prompts.Message(OfficeText(strText), NoticeCaption(), EPromptButtons::OkCancel,
+                                       EPromptIcon::Question);
         });
         return answer == EPromptAnswer::Ok;
     }
@@ -37,7 +43,8 @@ public:
     {
         QString chosen;
         RunOnUiThread([&] {
-            chosen = m_prompts.SaveFile(QStringLiteral("Save As"), QStringLiteral("Data Files (*.xlsx)"),
+            chosen = m_prompts.SaveFile(QCoreApplication::translate("ReportCommands", "Save As"),
+                                        QCoreApplication::translate("ReportCommands", "Data Files (*.xlsx)"),
                                         QStringLiteral("*.xlsx"), true);
         });
         if (chosen.isEmpty())
@@ -62,7 +69,7 @@ CReportCommands::CReportCommands(CWorkspace& workspace, CPrompts& prompts, QWidg
 void CReportCommands::WordReport()
 {
     if (!m_workspace.bProjectOpen) {
-        m_prompts.Message(kOpenProjectFirst, kAppTitle, EPromptButtons::Ok);
+        m_prompts.Message(OpenProjectFirstText(), kAppTitle, EPromptButtons::Ok);
         if (openDataFiles)
             openDataFiles();
         return;
@@ -76,7 +83,7 @@ void CReportCommands::WordReport()
     const St_ReportFormat* pFormat = FindReportTemplate(dialog.TemplateName().toStdString());
     QString output = dialog.OutputPath();
     if (IsUndecodablePath(output)) {
-        m_prompts.Message(UndecodablePathMessage(output), kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
+        m_prompts.Message(UndecodablePathMessage(output), NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Warning);
         return;
     }
     // As a word processor saving under a bare name does.
@@ -91,7 +98,7 @@ void CReportCommands::WordReport()
     bool bDone = false;
     try {
         RunInBackground([&] { bDone = GenerateReport(office, center, pFormat->strTemplate, templatePath, outputPath); },
-                        QStringLiteral("Generating the report..."), m_parent);
+                        QCoreApplication::translate("ReportCommands", "Generating the report..."), m_parent);
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(error.what());
         m_prompts.Message(text.isEmpty() ? QStringLiteral("命令失败。") : text, kAppTitle, EPromptButtons::Ok,
@@ -100,7 +107,7 @@ void CReportCommands::WordReport()
     }
     if (!bDone)
         return;
-    m_prompts.Message(FromView(kReportGeneratedText), kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Information);
+    m_prompts.Message(OfficeText(kReportGeneratedText), NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Information);
     m_prompts.OpenDocument(office.ReportPath());
 }
 

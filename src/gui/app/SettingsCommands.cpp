@@ -5,6 +5,8 @@
 #include "dialogs/ProjectInfoDlg.h"
 #include "settings/SettingsIo.h"
 
+#include <QCoreApplication>
+
 namespace ferrolens {
 
 CSettingsCommands::CSettingsCommands(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
@@ -16,7 +18,7 @@ bool CSettingsCommands::GuardProjectOpen()
 {
     if (m_workspace.bProjectOpen)
         return true;
-    m_prompts.Message(kOpenProjectFirst, kAppTitle, EPromptButtons::Ok);
+    m_prompts.Message(OpenProjectFirstText(), kAppTitle, EPromptButtons::Ok);
     return false;
 }
 
@@ -25,9 +27,10 @@ ESettingsCommandStatus CSettingsCommands::Written(const St_IoResult& result)
     if (result.IsOk())
         return ESettingsCommandStatus::Saved;
     // The new values are in effect until the program ends; only the file keeps the old ones.
-    m_prompts.Message(QStringLiteral("The settings could not be saved; they apply until the program ends.\n%1")
+    m_prompts.Message(QCoreApplication::translate(
+                          "SettingsCommands", "The settings could not be saved; they apply until the program ends.\n%1")
                           .arg(QString::fromStdString(result.Message())),
-                      kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
+                      NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Critical);
     return ESettingsCommandStatus::SaveFailed;
 }
 

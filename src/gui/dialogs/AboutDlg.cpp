@@ -11,7 +11,7 @@ namespace ferrolens {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Ferrolens"));
+    setWindowTitle(tr("About Ferrolens"));
 
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())

@@ -24,14 +24,14 @@ QString MemberListText(const St_GJData& member)
 CAddGouJian::CAddGouJian(CWorkspace& workspace, CPrompts& prompts, int nTargetIndex, QWidget* parent)
     : QDialog(parent), m_workspace(workspace), m_prompts(prompts), m_nTargetIndex(nTargetIndex)
 {
-    setWindowTitle(QStringLiteral("Add Member"));
+    setWindowTitle(tr("Add Member"));
 
-    auto* pSelect = new QPushButton(QStringLiteral("&File Select"), this);
+    auto* pSelect = new QPushButton(tr("&File Select"), this);
     m_pPath = new QLabel(this);
-    auto* pListLabel = new QLabel(QStringLiteral("&Member List"), this);
+    auto* pListLabel = new QLabel(tr("&Member List"), this);
     m_pList = new QListWidget(this);
-    auto* pAdd = new QPushButton(QStringLiteral("&Add"), this);
-    auto* pQuit = new QPushButton(QStringLiteral("&Quit"), this);
+    auto* pAdd = new QPushButton(tr("&Add"), this);
+    auto* pQuit = new QPushButton(tr("&Quit"), this);
     pSelect->setObjectName(QStringLiteral("fileSelect"));
     m_pPath->setObjectName(QStringLiteral("path"));
     m_pList->setObjectName(QStringLiteral("memberList"));
@@ -67,16 +67,16 @@ CAddGouJian::CAddGouJian(CWorkspace& workspace, CPrompts& prompts, int nTargetIn
 
 void CAddGouJian::SelectFile()
 {
-    const QStringList paths = m_prompts.OpenFiles(QStringLiteral("Open"), kDataFileFilter, true);
+    const QStringList paths = m_prompts.OpenFiles(tr("Open"), DataFileFilter(), true);
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (i > 0) {
-            m_prompts.Message(QStringLiteral("Only one file can be opened simultaneously!"), kNoticeCaption,
+            m_prompts.Message(tr("Only one file can be opened simultaneously!"), NoticeCaption(),
                               EPromptButtons::Ok);
             return;
         }
         const QString& path = paths[i];
         if (IsUndecodablePath(path)) {
-            m_prompts.Message(UndecodablePathMessage(path), kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Critical);
+            m_prompts.Message(UndecodablePathMessage(path), NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Critical);
             continue;
         }
         CGJDataCenterRC center(m_workspace.Settings());
@@ -84,12 +84,12 @@ void CAddGouJian::SelectFile()
         const QString reason = QString::fromStdString(result.Message());
         // A file that yields no members is refused; what was picked before stays.
         if (result.IsFailure() || result.eStatus == EIoStatus::NotADataFile) {
-            m_prompts.Message(QStringLiteral("The file could not be read.\n%1").arg(reason), kNoticeCaption,
+            m_prompts.Message(tr("The file could not be read.\n%1").arg(reason), NoticeCaption(),
                               EPromptButtons::Ok, EPromptIcon::Critical);
             continue;
         }
         if (result.IsWarning())
-            m_prompts.Message(reason, kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
+            m_prompts.Message(reason, NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Warning);
         m_strSourcePath = path;
         m_vecGJData = std::move(center.vecGJData);
         m_pPath->setText(QDir::toNativeSeparators(path));

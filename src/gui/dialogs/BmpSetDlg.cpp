@@ -27,15 +27,15 @@ void StoreBmpSettings(const St_BmpSettings& settings, CGJDataCenterRC& center)
 
 CBmpSetDlg::CBmpSetDlg(const St_BmpSettings& settings, QWidget* parent) : QDialog(parent), m_settings(settings)
 {
-    setWindowTitle(QStringLiteral("Bitmap Settings"));
+    setWindowTitle(tr("Bitmap Settings"));
 
-    auto* pRange = new QGroupBox(QStringLiteral("Range"), this);
-    m_pAllGJ = new QRadioButton(QStringLiteral("&all members"), pRange);
-    m_pCurGJ = new QRadioButton(QStringLiteral("c&urrent member"), pRange);
-    m_pOrdinary = new QCheckBox(QStringLiteral("&ordinary "), pRange);
-    m_pProfile = new QCheckBox(QStringLiteral("&profile "), pRange);
-    m_pGrid = new QCheckBox(QStringLiteral("&grid"), pRange);
-    m_pWave = new QCheckBox(QStringLiteral("&wave"), pRange);
+    auto* pRange = new QGroupBox(tr("Range"), this);
+    m_pAllGJ = new QRadioButton(tr("&all members"), pRange);
+    m_pCurGJ = new QRadioButton(tr("c&urrent member"), pRange);
+    m_pOrdinary = new QCheckBox(tr("&ordinary "), pRange);
+    m_pProfile = new QCheckBox(tr("&profile "), pRange);
+    m_pGrid = new QCheckBox(tr("&grid"), pRange);
+    m_pWave = new QCheckBox(tr("&wave"), pRange);
     m_pAllGJ->setObjectName(QStringLiteral("allMembers"));
     m_pCurGJ->setObjectName(QStringLiteral("currentMember"));
     m_pOrdinary->setObjectName(QStringLiteral("ordinary"));
@@ -56,8 +56,8 @@ CBmpSetDlg::CBmpSetDlg(const St_BmpSettings& settings, QWidget* parent) : QDialo
     pRangeLayout->addSpacing(6);
     pRangeLayout->addWidget(m_pCurGJ);
 
-    auto* pOk = new QPushButton(QStringLiteral("Ok"), this);
-    auto* pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* pOk = new QPushButton(tr("Ok"), this);
+    auto* pCancel = new QPushButton(tr("Cancel"), this);
     pOk->setObjectName(QStringLiteral("ok"));
     pCancel->setObjectName(QStringLiteral("cancel"));
     pOk->setDefault(true);

@@ -12,16 +12,16 @@
 namespace ferrolens {
 
 CDataRowNumDlg::CDataRowNumDlg(QWidget* parent)
-    : QDialog(parent), m_edit(new QLineEdit(this)), m_ok(new QPushButton(QStringLiteral("Ok"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+    : QDialog(parent), m_edit(new QLineEdit(this)), m_ok(new QPushButton(tr("Ok"), this)),
+      m_cancel(new QPushButton(tr("Cancel"), this))
 {
-    setWindowTitle(QStringLiteral("Data Rows "));
+    setWindowTitle(tr("Data Rows "));
     m_edit->setObjectName(QStringLiteral("rowsNumber"));
     // Digits only, and few enough that a line's dot count stays within its 16-bit field.
     m_edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_edit));
     m_ok->setDefault(true);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("RowsNumber"), this), 0, 0);
+    layout->addWidget(new QLabel(tr("RowsNumber"), this), 0, 0);
     layout->addWidget(m_edit, 0, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

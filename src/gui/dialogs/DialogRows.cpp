@@ -1,5 +1,6 @@
 #include "dialogs/DialogRows.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,8 +11,8 @@ St_DialogButtons MakeDialogButtons(QWidget* parent, const QString& defaultText)
 {
     St_DialogButtons buttons;
     buttons.pDefault = new QPushButton(defaultText, parent);
-    buttons.pOk = new QPushButton(QStringLiteral("Ok"), parent);
-    buttons.pCancel = new QPushButton(QStringLiteral("Cancel"), parent);
+    buttons.pOk = new QPushButton(QCoreApplication::translate("DialogRows", "Ok"), parent);
+    buttons.pCancel = new QPushButton(QCoreApplication::translate("DialogRows", "Cancel"), parent);
     buttons.pDefault->setObjectName(QStringLiteral("default"));
     buttons.pOk->setObjectName(QStringLiteral("ok"));
     buttons.pCancel->setObjectName(QStringLiteral("cancel"));
@@ -28,10 +29,10 @@ St_DialogButtons MakeDialogButtons(QWidget* parent, const QString& defaultText)
 QHBoxLayout* MakeFontRow(QWidget* parent, QWidget* pFont, QWidget* pSize)
 {
     auto* pRow = new QHBoxLayout;
-    pRow->addWidget(new QLabel(QStringLiteral("Font:"), parent));
+    pRow->addWidget(new QLabel(QCoreApplication::translate("DialogRows", "Font:"), parent));
     pRow->addWidget(pFont, 1);
     pRow->addSpacing(12);
-    pRow->addWidget(new QLabel(QStringLiteral("Size:"), parent));
+    pRow->addWidget(new QLabel(QCoreApplication::translate("DialogRows", "Size:"), parent));
     pRow->addWidget(pSize);
     return pRow;
 }

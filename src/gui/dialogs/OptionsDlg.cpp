@@ -1,6 +1,7 @@
 #include "dialogs/OptionsDlg.h"
 
 #include "dialogs/DialogRows.h"
+#include "model/CodeTexts.h"
 #include "text/PlainInteger.h"
 
 #include <QGridLayout>
@@ -51,17 +52,18 @@ bool COptionsDlg::IsWholeNumber(const QString& text)
 COptionsDlg::COptionsDlg(CGJDataCenterRC& center, QWidget* parent)
     : QDialog(parent), m_center(center), m_info(center.stOptionInfo)
 {
-    setWindowTitle(QStringLiteral("Option "));
+    setWindowTitle(tr("Option "));
 
-    auto* pRules = new QGroupBox(QStringLiteral("Rules"), this);
+    auto* pRules = new QGroupBox(tr("Rules"), this);
     auto* pGrid = new QGridLayout(pRules);
     pGrid->setHorizontalSpacing(16);
-    pGrid->addWidget(new QLabel(QStringLiteral("Type"), pRules), 0, 0);
-    pGrid->addWidget(new QLabel(QStringLiteral("Minimum Allowable Offset(mm)"), pRules), 0, 1, Qt::AlignHCenter);
-    pGrid->addWidget(new QLabel(QStringLiteral("Maximum Allowable Offset(mm)"), pRules), 0, 2, Qt::AlignHCenter);
+    pGrid->addWidget(new QLabel(tr("Type"), pRules), 0, 0);
+    pGrid->addWidget(new QLabel(tr("Minimum Allowable Offset(mm)"), pRules), 0, 1, Qt::AlignHCenter);
+    pGrid->addWidget(new QLabel(tr("Maximum Allowable Offset(mm)"), pRules), 0, 2, Qt::AlignHCenter);
     int nRow = 1;
     for (const St_RuleRow& row : kRuleRows) {
-        pGrid->addWidget(new QLabel(QString::fromLatin1(row.label), pRules), nRow, 0);
+        // The member types as the control panel's list shows them.
+        pGrid->addWidget(new QLabel(QString::fromStdString(ShownCodeText(row.label)), pRules), nRow, 0);
         pGrid->addWidget(AddEdit(row.pLowest, row.lowestName), nRow, 1);
         pGrid->addWidget(AddEdit(row.pHighest, row.highestName), nRow, 2);
         ++nRow;
@@ -69,15 +71,15 @@ COptionsDlg::COptionsDlg(CGJDataCenterRC& center, QWidget* parent)
 
     auto* pAxis = new QGridLayout;
     pAxis->setHorizontalSpacing(8);
-    pAxis->addWidget(new QLabel(QStringLiteral("Y-axis minimum thickness"), this), 0, 0);
+    pAxis->addWidget(new QLabel(tr("Y-axis minimum thickness"), this), 0, 0);
     pAxis->addWidget(AddEdit(&St_OptionInfo::strYMinThickness, "strYMinThickness"), 0, 1);
     pAxis->addWidget(new QLabel(QStringLiteral("(mm)"), this), 0, 2);
-    pAxis->addWidget(new QLabel(QStringLiteral("Y-axis maximum thickness"), this), 1, 0);
+    pAxis->addWidget(new QLabel(tr("Y-axis maximum thickness"), this), 1, 0);
     pAxis->addWidget(AddEdit(&St_OptionInfo::strYMaxThickness, "strYMaxThickness"), 1, 1);
     pAxis->addWidget(new QLabel(QStringLiteral("(mm)"), this), 1, 2);
     pAxis->setColumnStretch(3, 1);
 
-    const St_DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Default "));
+    const St_DialogButtons buttons = MakeDialogButtons(this, tr("Default "));
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(pRules);
@@ -138,7 +140,7 @@ void COptionsDlg::MarkNonNumber(QLineEdit* pEdit)
     if (bWarn) {
         palette.setColor(QPalette::Base, QColor(kWarningBase));
         palette.setColor(QPalette::Text, QColor(kWarningText));
-        pEdit->setToolTip(QStringLiteral("Not a whole number: it counts as %1.").arg(PlainToInt(text.toStdString())));
+        pEdit->setToolTip(tr("Not a whole number: it counts as %1.").arg(PlainToInt(text.toStdString())));
     } else {
         pEdit->setToolTip(QString());
     }

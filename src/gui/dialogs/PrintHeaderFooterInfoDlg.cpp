@@ -19,16 +19,16 @@ namespace {
 // Heights of header and footer in mm; the spin range of an edit given no range of its own.
 constexpr int kHeightSpinMax = 100;
 
-CTextCombo* MakeCombo(const QStringList& items, const char* objectName, QWidget* parent)
+CTextCombo* MakeCombo(const QStringList& items, const QStringList& labels, const char* objectName, QWidget* parent)
 {
-    auto* pCombo = new CTextCombo(items, parent);
+    auto* pCombo = new CTextCombo(items, parent, labels);
     pCombo->setObjectName(QString::fromLatin1(objectName));
     return pCombo;
 }
 
 QCheckBox* MakePrintCheck(const char* objectName, QWidget* parent)
 {
-    auto* pBox = new QCheckBox(QStringLiteral("Print"), parent);
+    auto* pBox = new QCheckBox(CPrintHeaderFooterInfoDlg::tr("Print"), parent);
     pBox->setObjectName(QString::fromLatin1(objectName));
     return pBox;
 }
@@ -40,8 +40,8 @@ QGridLayout* MakeGroupGrid(QGroupBox* pGroup, QCheckBox* pPrint)
     auto* pGrid = new QGridLayout(pGroup);
     pGrid->addWidget(pPrint, 0, 0, 1, 4);
     const QFontMetrics metrics = pGroup->fontMetrics();
-    pGrid->setColumnMinimumWidth(0, metrics.horizontalAdvance(QString::fromUtf8("Location：")) + 8);
-    pGrid->setColumnMinimumWidth(2, metrics.horizontalAdvance(QStringLiteral("Height:")) + 8);
+    pGrid->setColumnMinimumWidth(0, metrics.horizontalAdvance(CPrintHeaderFooterInfoDlg::tr("Location：")) + 8);
+    pGrid->setColumnMinimumWidth(2, metrics.horizontalAdvance(CPrintHeaderFooterInfoDlg::tr("Height:")) + 8);
     pGrid->setColumnStretch(1, 1);
     pGrid->setColumnStretch(3, 1);
     return pGrid;
@@ -52,54 +52,59 @@ QGridLayout* MakeGroupGrid(QGroupBox* pGroup, QCheckBox* pPrint)
 CPrintHeaderFooterInfoDlg::CPrintHeaderFooterInfoDlg(St_PrintSetInfo& info, QWidget* parent)
     : QWidget(parent), m_info(info)
 {
+    // The settings keep these words; the lists show them translated.
     const QStringList positions = {QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right")};
+    const QStringList positionLabels = {tr("center"), tr("left"), tr("right")};
 
-    auto* pPageNum = new QGroupBox(QStringLiteral("Page Number "), this);
+    auto* pPageNum = new QGroupBox(tr("Page Number "), this);
     m_pPrintPageNum = MakePrintCheck("bPrintPageNum", pPageNum);
     m_pPageNumType = MakeCombo({QStringLiteral(".1."), QStringLiteral("-1-"), QStringLiteral("1"),
                                 QStringLiteral("1/1"), QStringLiteral("Page 1")},
+                               {QStringLiteral(".1."), QStringLiteral("-1-"), QStringLiteral("1"),
+                                QStringLiteral("1/1"), tr("Page 1")},
                                "strPageNumType", pPageNum);
     m_pStartPageNum = new CNumberEdit(pPageNum);
     m_pStartPageNum->setObjectName(QStringLiteral("nStartPageNum"));
     m_pPageNumPosition = MakeCombo({QStringLiteral("bottom-center"), QStringLiteral("bottom-left"),
                                     QStringLiteral("bottom-right")},
+                                   {tr("bottom-center"), tr("bottom-left"), tr("bottom-right")},
                                    "strPageNumPosition", pPageNum);
     QGridLayout* pPageNumGrid = MakeGroupGrid(pPageNum, m_pPrintPageNum);
-    pPageNumGrid->addWidget(new QLabel(QStringLiteral("Format"), pPageNum), 1, 0);
+    pPageNumGrid->addWidget(new QLabel(tr("Format"), pPageNum), 1, 0);
     pPageNumGrid->addWidget(m_pPageNumType, 1, 1);
-    pPageNumGrid->addWidget(new QLabel(QStringLiteral("Begin:"), pPageNum), 1, 2);
+    pPageNumGrid->addWidget(new QLabel(tr("Begin:"), pPageNum), 1, 2);
     pPageNumGrid->addWidget(m_pStartPageNum, 1, 3);
-    pPageNumGrid->addWidget(new QLabel(QStringLiteral("Location:"), pPageNum), 2, 0);
+    pPageNumGrid->addWidget(new QLabel(tr("Location:"), pPageNum), 2, 0);
     pPageNumGrid->addWidget(m_pPageNumPosition, 2, 1);
 
-    auto* pHeaderGroup = new QGroupBox(QStringLiteral("Header"), this);
+    auto* pHeaderGroup = new QGroupBox(tr("Header"), this);
     m_pPrintHeader = MakePrintCheck("bPrintHeader", pHeaderGroup);
-    m_pHeaderPosition = MakeCombo(positions, "strHeaderPosition", pHeaderGroup);
+    m_pHeaderPosition = MakeCombo(positions, positionLabels, "strHeaderPosition", pHeaderGroup);
     m_pHeaderHigh = new CSpinEdit(0, kHeightSpinMax, pHeaderGroup);
     m_pHeaderHigh->setObjectName(QStringLiteral("nHeaderHigh"));
     m_pHeader = new QLineEdit(pHeaderGroup);
     m_pHeader->setObjectName(QStringLiteral("strHeader"));
     QGridLayout* pHeaderGrid = MakeGroupGrid(pHeaderGroup, m_pPrintHeader);
-    pHeaderGrid->addWidget(new QLabel(QString::fromUtf8("Location："), pHeaderGroup), 1, 0);
+    pHeaderGrid->addWidget(new QLabel(tr("Location："), pHeaderGroup), 1, 0);
     pHeaderGrid->addWidget(m_pHeaderPosition, 1, 1);
-    pHeaderGrid->addWidget(new QLabel(QStringLiteral("Height:"), pHeaderGroup), 1, 2);
+    pHeaderGrid->addWidget(new QLabel(tr("Height:"), pHeaderGroup), 1, 2);
     pHeaderGrid->addWidget(m_pHeaderHigh, 1, 3);
-    pHeaderGrid->addWidget(new QLabel(QStringLiteral("Content"), pHeaderGroup), 2, 0);
+    pHeaderGrid->addWidget(new QLabel(tr("Content"), pHeaderGroup), 2, 0);
     pHeaderGrid->addWidget(m_pHeader, 2, 1, 1, 3);
 
-    auto* pFooterGroup = new QGroupBox(QStringLiteral("Footer "), this);
+    auto* pFooterGroup = new QGroupBox(tr("Footer "), this);
     m_pPrintFooter = MakePrintCheck("bPrintFooter", pFooterGroup);
-    m_pFooterPosition = MakeCombo(positions, "strFooterPosition", pFooterGroup);
+    m_pFooterPosition = MakeCombo(positions, positionLabels, "strFooterPosition", pFooterGroup);
     m_pFooterHigh = new CSpinEdit(0, kHeightSpinMax, pFooterGroup);
     m_pFooterHigh->setObjectName(QStringLiteral("nFooterHigh"));
     m_pFooter = new QLineEdit(pFooterGroup);
     m_pFooter->setObjectName(QStringLiteral("strFooter"));
     QGridLayout* pFooterGrid = MakeGroupGrid(pFooterGroup, m_pPrintFooter);
-    pFooterGrid->addWidget(new QLabel(QStringLiteral("Location:"), pFooterGroup), 1, 0);
+    pFooterGrid->addWidget(new QLabel(tr("Location:"), pFooterGroup), 1, 0);
     pFooterGrid->addWidget(m_pFooterPosition, 1, 1);
-    pFooterGrid->addWidget(new QLabel(QStringLiteral("Height:"), pFooterGroup), 1, 2);
+    pFooterGrid->addWidget(new QLabel(tr("Height:"), pFooterGroup), 1, 2);
     pFooterGrid->addWidget(m_pFooterHigh, 1, 3);
-    pFooterGrid->addWidget(new QLabel(QStringLiteral("Content"), pFooterGroup), 2, 0);
+    pFooterGrid->addWidget(new QLabel(tr("Content"), pFooterGroup), 2, 0);
     pFooterGrid->addWidget(m_pFooter, 2, 1, 1, 3);
 
     m_pFont = new CFontFamilyBox(this);
@@ -130,9 +135,9 @@ CPrintHeaderFooterInfoDlg::CPrintHeaderFooterInfoDlg(St_PrintSetInfo& info, QWid
     storeFlag(m_pPrintHeader, &St_PrintSetInfo::bPrintHeader);
     storeFlag(m_pPrintFooter, &St_PrintSetInfo::bPrintFooter);
     const auto storeText = [this](CTextCombo* pCombo, std::string St_PrintSetInfo::*pField) {
-        connect(pCombo, &QComboBox::currentTextChanged, this, [this, pField](const QString& text) {
+        connect(pCombo, &QComboBox::currentTextChanged, this, [this, pCombo, pField] {
             if (!m_bShowing)
-                m_info.*pField = text.toStdString();
+                m_info.*pField = pCombo->Text().toStdString();
         });
     };
     storeText(m_pPageNumType, &St_PrintSetInfo::strPageNumType);

@@ -19,9 +19,9 @@ namespace {
 
 const QString kCustomPaper = QStringLiteral("custom");
 
-QCheckBox* MakeCheck(const char* text, const char* objectName, QWidget* parent)
+QCheckBox* MakeCheck(const QString& text, const char* objectName, QWidget* parent)
 {
-    auto* pBox = new QCheckBox(QString::fromLatin1(text), parent);
+    auto* pBox = new QCheckBox(text, parent);
     pBox->setObjectName(QString::fromLatin1(objectName));
     return pBox;
 }
@@ -53,15 +53,15 @@ bool CPrintNormalInfoDlg::StandardPaperSize(const std::string& strPageType, int&
 CPrintNormalInfoDlg::CPrintNormalInfoDlg(St_PrintSetInfo& info, QWidget* parent) : QWidget(parent), m_info(info)
 {
     // Range: the member kinds narrow "all members".
-    auto* pRange = new QGroupBox(QStringLiteral("Range"), this);
-    m_pAllGJ = new QRadioButton(QStringLiteral("all members"), pRange);
-    m_pCurGJ = new QRadioButton(QStringLiteral("current member"), pRange);
+    auto* pRange = new QGroupBox(tr("Range"), this);
+    m_pAllGJ = new QRadioButton(tr("all members"), pRange);
+    m_pCurGJ = new QRadioButton(tr("current member"), pRange);
     m_pAllGJ->setObjectName(QStringLiteral("allMembers"));
     m_pCurGJ->setObjectName(QStringLiteral("currentMember"));
-    m_pNormal = MakeCheck("ordinary", "bNormalTest", pRange);
-    m_pProfile = MakeCheck("profile", "bProfileTest", pRange);
-    m_pGrid = MakeCheck("grid", "bGridTest", pRange);
-    m_pFine = MakeCheck("wave", "bFineTest", pRange);
+    m_pNormal = MakeCheck(tr("ordinary"), "bNormalTest", pRange);
+    m_pProfile = MakeCheck(tr("profile"), "bProfileTest", pRange);
+    m_pGrid = MakeCheck(tr("grid"), "bGridTest", pRange);
+    m_pFine = MakeCheck(tr("wave"), "bFineTest", pRange);
     auto* pKinds = new QGridLayout;
     pKinds->setContentsMargins(20, 0, 0, 0);
     pKinds->addWidget(m_pNormal, 0, 0);
@@ -74,11 +74,11 @@ CPrintNormalInfoDlg::CPrintNormalInfoDlg(St_PrintSetInfo& info, QWidget* parent)
     pRangeLayout->addWidget(m_pCurGJ);
     pRangeLayout->addStretch();
 
-    auto* pContent = new QGroupBox(QStringLiteral("Content"), this);
-    m_pData = MakeCheck("data", "bData", pContent);
-    m_pTable = MakeCheck("sheet", "bTable", pContent);
-    m_pImage = MakeCheck("graph", "bImage", pContent);
-    m_pOverMarker = MakeCheck("overlimit mark", "bOverMarker", pContent);
+    auto* pContent = new QGroupBox(tr("Content"), this);
+    m_pData = MakeCheck(tr("data"), "bData", pContent);
+    m_pTable = MakeCheck(tr("sheet"), "bTable", pContent);
+    m_pImage = MakeCheck(tr("graph"), "bImage", pContent);
+    m_pOverMarker = MakeCheck(tr("overlimit mark"), "bOverMarker", pContent);
     auto* pContentLayout = new QGridLayout(pContent);
     pContentLayout->addWidget(m_pData, 0, 0);
     pContentLayout->addWidget(m_pTable, 0, 1);
@@ -86,48 +86,50 @@ CPrintNormalInfoDlg::CPrintNormalInfoDlg(St_PrintSetInfo& info, QWidget* parent)
     pContentLayout->addWidget(m_pOverMarker, 1, 1);
     pContentLayout->setRowStretch(2, 1);
 
-    auto* pMargins = new QGroupBox(QStringLiteral("Page Margins(mm)"), this);
+    auto* pMargins = new QGroupBox(tr("Page Margins(mm)"), this);
     m_pTop = MakeSpin(0, 50, "nTopMargin", pMargins);
     m_pBottom = MakeSpin(0, 50, "nBottomMargin", pMargins);
     m_pLeft = MakeSpin(0, 50, "nLeftMargin", pMargins);
     m_pRight = MakeSpin(0, 50, "nRightMargin", pMargins);
     m_pGutter = MakeSpin(0, 30, "nGutter", pMargins);
-    m_pGutterPos = new CTextCombo({QStringLiteral("left"), QStringLiteral("top")}, pMargins);
+    // The settings keep these words; the lists show them translated.
+    m_pGutterPos = new CTextCombo({QStringLiteral("left"), QStringLiteral("top")}, pMargins, {tr("left"), tr("top")});
     m_pGutterPos->setObjectName(QStringLiteral("strGutterPos"));
     auto* pMarginsLayout = new QGridLayout(pMargins);
-    pMarginsLayout->addWidget(new QLabel(QStringLiteral("Up"), pMargins), 0, 0);
+    pMarginsLayout->addWidget(new QLabel(tr("Up"), pMargins), 0, 0);
     pMarginsLayout->addWidget(m_pTop, 0, 1);
-    pMarginsLayout->addWidget(new QLabel(QStringLiteral("Down"), pMargins), 0, 2);
+    pMarginsLayout->addWidget(new QLabel(tr("Down"), pMargins), 0, 2);
     pMarginsLayout->addWidget(m_pBottom, 0, 3);
-    pMarginsLayout->addWidget(new QLabel(QStringLiteral("Left"), pMargins), 1, 0);
+    pMarginsLayout->addWidget(new QLabel(tr("Left"), pMargins), 1, 0);
     pMarginsLayout->addWidget(m_pLeft, 1, 1);
-    pMarginsLayout->addWidget(new QLabel(QStringLiteral("Right"), pMargins), 1, 2);
+    pMarginsLayout->addWidget(new QLabel(tr("Right"), pMargins), 1, 2);
     pMarginsLayout->addWidget(m_pRight, 1, 3);
-    pMarginsLayout->addWidget(new QLabel(QStringLiteral("Binding Line"), pMargins), 2, 0);
+    pMarginsLayout->addWidget(new QLabel(tr("Binding Line"), pMargins), 2, 0);
     pMarginsLayout->addWidget(m_pGutter, 2, 1);
-    pMarginsLayout->addWidget(new QLabel(QStringLiteral("Binding Line Position "), pMargins), 3, 0, 1, 2);
+    pMarginsLayout->addWidget(new QLabel(tr("Binding Line Position "), pMargins), 3, 0, 1, 2);
     pMarginsLayout->addWidget(m_pGutterPos, 3, 2, 1, 2);
     pMarginsLayout->setColumnStretch(1, 1);
     pMarginsLayout->setColumnStretch(3, 1);
     pMarginsLayout->setRowStretch(4, 1);
 
-    auto* pPaper = new QGroupBox(QStringLiteral("Paper"), this);
-    m_pPageType = new CTextCombo({QStringLiteral("A4"), QStringLiteral("B5"), kCustomPaper}, pPaper);
+    auto* pPaper = new QGroupBox(tr("Paper"), this);
+    m_pPageType = new CTextCombo({QStringLiteral("A4"), QStringLiteral("B5"), kCustomPaper}, pPaper,
+                                 {QStringLiteral("A4"), QStringLiteral("B5"), tr("custom")});
     m_pPageType->setObjectName(QStringLiteral("strPageType"));
     m_pWidth = new CNumberEdit(pPaper);
     m_pHeight = new CNumberEdit(pPaper);
     m_pWidth->setObjectName(QStringLiteral("nPageWidth"));
     m_pHeight->setObjectName(QStringLiteral("nPageHigh"));
-    m_pVertical = new QRadioButton(QStringLiteral("vertical "), pPaper);
-    m_pHorizontal = new QRadioButton(QStringLiteral("horizontal"), pPaper);
+    m_pVertical = new QRadioButton(tr("vertical "), pPaper);
+    m_pHorizontal = new QRadioButton(tr("horizontal"), pPaper);
     m_pVertical->setObjectName(QStringLiteral("vertical"));
     m_pHorizontal->setObjectName(QStringLiteral("horizontal"));
     auto* pPaperLayout = new QGridLayout(pPaper);
-    pPaperLayout->addWidget(new QLabel(QStringLiteral("Type"), pPaper), 0, 0);
+    pPaperLayout->addWidget(new QLabel(tr("Type"), pPaper), 0, 0);
     pPaperLayout->addWidget(m_pPageType, 0, 1);
-    pPaperLayout->addWidget(new QLabel(QStringLiteral("Width"), pPaper), 1, 0);
+    pPaperLayout->addWidget(new QLabel(tr("Width"), pPaper), 1, 0);
     pPaperLayout->addWidget(m_pWidth, 1, 1);
-    pPaperLayout->addWidget(new QLabel(QStringLiteral("Height"), pPaper), 2, 0);
+    pPaperLayout->addWidget(new QLabel(tr("Height"), pPaper), 2, 0);
     pPaperLayout->addWidget(m_pHeight, 2, 1);
     auto* pOrientation = new QHBoxLayout;
     pOrientation->addWidget(m_pVertical);
@@ -142,11 +144,11 @@ CPrintNormalInfoDlg::CPrintNormalInfoDlg(St_PrintSetInfo& info, QWidget* parent)
     m_pFontSize = MakeSpin(0, 20, "nTextFontSize", this);
     m_pPerPage = MakeSpin(1, 4, "nGJNumPerPage", this);
     auto* pText = new QGridLayout;
-    pText->addWidget(new QLabel(QStringLiteral("Font"), this), 0, 0);
+    pText->addWidget(new QLabel(tr("Font"), this), 0, 0);
     pText->addWidget(m_pFont, 0, 1);
-    pText->addWidget(new QLabel(QStringLiteral("Size"), this), 0, 2);
+    pText->addWidget(new QLabel(tr("Size"), this), 0, 2);
     pText->addWidget(m_pFontSize, 0, 3);
-    pText->addWidget(new QLabel(QStringLiteral("Number of members per page"), this), 1, 0, 1, 2);
+    pText->addWidget(new QLabel(tr("Number of members per page"), this), 1, 0, 1, 2);
     pText->addWidget(m_pPerPage, 1, 3);
     pText->setColumnStretch(1, 1);
 
@@ -202,9 +204,9 @@ CPrintNormalInfoDlg::CPrintNormalInfoDlg(St_PrintSetInfo& info, QWidget* parent)
     storeNumber(m_pWidth, &St_PrintSetInfo::nPageWidth);
     storeNumber(m_pHeight, &St_PrintSetInfo::nPageHigh);
     const auto storeText = [this](CTextCombo* pCombo, std::string St_PrintSetInfo::*pField) {
-        connect(pCombo, &QComboBox::currentTextChanged, this, [this, pField](const QString& text) {
+        connect(pCombo, &QComboBox::currentTextChanged, this, [this, pCombo, pField] {
             if (!m_bShowing)
-                m_info.*pField = text.toStdString();
+                m_info.*pField = pCombo->Text().toStdString();
         });
     };
     storeText(m_pGutterPos, &St_PrintSetInfo::strGutterPos);

@@ -15,19 +15,19 @@ namespace ferrolens {
 CPrintSetDlg::CPrintSetDlg(CGJDataCenterRC& center, CPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_center(center), m_info(center.stPrintSetInfo)
 {
-    setWindowTitle(QStringLiteral("Print Settings"));
+    setWindowTitle(tr("Print Settings"));
 
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("tabs"));
     m_pNormal = new CPrintNormalInfoDlg(m_info, m_pTabs);
     m_pHeaderFooter = new CPrintHeaderFooterInfoDlg(m_info, m_pTabs);
     m_pTitle = new CPrintTitleInfoDlg(m_info, prompts, m_pTabs);
-    m_pTabs->addTab(m_pNormal, QStringLiteral("routine"));
-    m_pTabs->addTab(m_pHeaderFooter, QStringLiteral("header footer"));
-    m_pTabs->addTab(m_pTitle, QStringLiteral("header information "));
+    m_pTabs->addTab(m_pNormal, tr("routine"));
+    m_pTabs->addTab(m_pHeaderFooter, tr("header footer"));
+    m_pTabs->addTab(m_pTitle, tr("header information "));
     m_pTabs->setCurrentIndex(0);
 
-    const St_DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Default"));
+    const St_DialogButtons buttons = MakeDialogButtons(this, tr("Default"));
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addWidget(m_pTabs);

@@ -3,6 +3,7 @@
 #include "dialogs/DialogRows.h"
 #include "dialogs/FontFamilyBox.h"
 #include "dialogs/NumberEdits.h"
+#include "output/TitleInfoValue.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,18 +12,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ferrolens {
 namespace {
 
 // "Add all" leaves these out; they can still be added one by one.
 const char* const kLeftOutOfAll[] = {"Sum Diameter", "Average Diameter", "Verification Certificate"};
 
-QPushButton* MakeButton(const char* text, const char* objectName, QWidget* parent)
+QPushButton* MakeButton(const QString& text, const char* objectName, QWidget* parent)
 {
-    auto* pButton = new QPushButton(QString::fromLatin1(text), parent);
+    auto* pButton = new QPushButton(text, parent);
     pButton->setObjectName(QString::fromLatin1(objectName));
     pButton->setAutoDefault(false);
     return pButton;
+}
+
+// An item of the lists: shown under its label in the user's language, kept by its name.
+QListWidgetItem* TitleItem(const QString& name)
+{
+    auto* pItem = new QListWidgetItem(QString::fromStdString(TitleItemLabel(name.toStdString())));
+    pItem->setData(Qt::UserRole, name);
+    return pItem;
+}
+
+QString ItemName(const QListWidgetItem* pItem)
+{
+    return pItem->data(Qt::UserRole).toString();
 }
 
 }  // namespace
@@ -65,20 +81,23 @@ CPrintTitleInfoDlg::CPrintTitleInfoDlg(St_PrintSetInfo& info, CPrompts& prompts,
 {
     m_pOptions = new QListWidget(this);
     m_pOptions->setObjectName(QStringLiteral("titleOptions"));
-    m_pOptions->addItems(OptionItems());
+    for (const QString& name : OptionItems())
+        m_pOptions->addItem(TitleItem(name));
     m_pContent = new QListWidget(this);
     m_pContent->setObjectName(QStringLiteral("titleContent"));
     for (QListWidget* pList : {m_pOptions, m_pContent}) {
         pList->setSelectionMode(QAbstractItemView::SingleSelection);
-        pList->setMinimumWidth(pList->fontMetrics().horizontalAdvance(QStringLiteral("Verification Certificate")) + 40);
+        pList->setMinimumWidth(
+            pList->fontMetrics().horizontalAdvance(QString::fromStdString(TitleItemLabel("Verification Certificate"))) +
+            40);
     }
 
-    QPushButton* pAdd = MakeButton("Add", "add", this);
-    QPushButton* pAddAll = MakeButton("Add all", "addAll", this);
-    QPushButton* pUp = MakeButton("Up", "up", this);
-    QPushButton* pDown = MakeButton("Down", "down", this);
-    QPushButton* pDelete = MakeButton("Delete", "delete", this);
-    QPushButton* pClear = MakeButton("Clear", "clear", this);
+    QPushButton* pAdd = MakeButton(tr("Add"), "add", this);
+    QPushButton* pAddAll = MakeButton(tr("Add all"), "addAll", this);
+    QPushButton* pUp = MakeButton(tr("Up"), "up", this);
+    QPushButton* pDown = MakeButton(tr("Down"), "down", this);
+    QPushButton* pDelete = MakeButton(tr("Delete"), "delete", this);
+    QPushButton* pClear = MakeButton(tr("Clear"), "clear", this);
     auto* pButtons = new QVBoxLayout;
     pButtons->addStretch();
     for (QPushButton* pButton : {pAdd, pAddAll, pUp, pDown, pDelete, pClear})
@@ -92,8 +111,8 @@ CPrintTitleInfoDlg::CPrintTitleInfoDlg(St_PrintSetInfo& info, CPrompts& prompts,
     QHBoxLayout* pFontRow = MakeFontRow(this, m_pFont, m_pFontSize);
 
     auto* pGrid = new QGridLayout;
-    pGrid->addWidget(new QLabel(QStringLiteral("Header Options "), this), 0, 0);
-    pGrid->addWidget(new QLabel(QStringLiteral("Header Content"), this), 0, 2);
+    pGrid->addWidget(new QLabel(tr("Header Options "), this), 0, 0);
+    pGrid->addWidget(new QLabel(tr("Header Content"), this), 0, 2);
     pGrid->addWidget(m_pOptions, 1, 0);
     pGrid->addLayout(pButtons, 1, 1);
     pGrid->addWidget(m_pContent, 1, 2);
@@ -128,7 +147,7 @@ void CPrintTitleInfoDlg::ShowInfo()
     m_bShowing = true;
     m_pContent->clear();
     for (const std::string& item : m_info.strTitleInfo)
-        m_pContent->addItem(QString::fromStdString(item));
+        m_pContent->addItem(TitleItem(QString::fromStdString(item)));
     m_pFont->SetText(QString::fromStdString(m_info.strTitleFont));
     m_pFontSize->setValue(m_info.nTitleFontSize);
     m_bShowing = false;
@@ -139,13 +158,14 @@ void CPrintTitleInfoDlg::Add()
     const QListWidgetItem* pOption = m_pOptions->currentItem();
     if (!pOption || !pOption->isSelected())
         return;
-    const QString text = pOption->text();
-    if (!m_pContent->findItems(text, Qt::MatchExactly).isEmpty()) {
-        m_prompts.Message(QStringLiteral("The header of table already exists !"), kNoticeCaption,
-                          EPromptButtons::OkCancel, EPromptIcon::Question, EPromptAnswer::Cancel);
-        return;
-    }
-    m_pContent->insertItem(0, text);
+    const QString name = ItemName(pOption);
+    for (int i = 0; i < m_pContent->count(); ++i)
+        if (ItemName(m_pContent->item(i)) == name) {
+            m_prompts.Message(tr("The header of table already exists !"), NoticeCaption(), EPromptButtons::OkCancel,
+                              EPromptIcon::Question, EPromptAnswer::Cancel);
+            return;
+        }
+    m_pContent->insertItem(0, TitleItem(name));
     m_pContent->setCurrentRow(0);
     StoreContent();
 }
@@ -153,17 +173,15 @@ void CPrintTitleInfoDlg::Add()
 void CPrintTitleInfoDlg::AddAll()
 {
     m_pContent->clear();
-    m_pContent->addItems(AllTitleItems());
+    for (const QString& name : AllTitleItems())
+        m_pContent->addItem(TitleItem(name));
     StoreContent();
 }
 
 void CPrintTitleInfoDlg::SwapContentRows(int nRow, int nOther)
 {
-    QListWidgetItem* pItem = m_pContent->item(nRow);
-    QListWidgetItem* pOther = m_pContent->item(nOther);
-    const QString text = pItem->text();
-    pItem->setText(pOther->text());
-    pOther->setText(text);
+    QListWidgetItem* pItem = m_pContent->takeItem(std::max(nRow, nOther));
+    m_pContent->insertItem(std::min(nRow, nOther), pItem);
     m_pContent->setCurrentRow(nOther);
     StoreContent();
 }
@@ -202,7 +220,7 @@ void CPrintTitleInfoDlg::StoreContent()
     // The table is printed top to bottom in the list's order.
     m_info.strTitleInfo.clear();
     for (int i = 0; i < m_pContent->count(); ++i)
-        m_info.strTitleInfo.push_back(m_pContent->item(i)->text().toStdString());
+        m_info.strTitleInfo.push_back(ItemName(m_pContent->item(i)).toStdString());
 }
 
 }  // namespace ferrolens

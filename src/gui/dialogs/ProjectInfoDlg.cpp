@@ -56,45 +56,45 @@ std::string CProjectInfoDlg::FormatCommissionDate(const QDate& date)
 CProjectInfoDlg::CProjectInfoDlg(CGJDataCenterRC& center, QWidget* parent)
     : QDialog(parent), m_center(center), m_info(center.stProjectInfo)
 {
-    setWindowTitle(QStringLiteral("Project Information"));
+    setWindowTitle(tr("Project Information"));
 
     using P = St_ProjectInfo;
     QFormLayout* pProject = MakeForm();
-    AddRow(pProject, "Project Name", &P::strProjectName, "strProjectName");
-    AddRow(pProject, "Project Address", &P::strProjectAddress, "strProjectAddress");
-    AddRow(pProject, "Design Company", &P::strDesignUnit, "strDesignUnit");
-    AddRow(pProject, "Construction Company", &P::strShiGongUnit, "strShiGongUnit");
-    AddRow(pProject, "Development Company", &P::strBuildUnit, "strBuildUnit");
-    AddRow(pProject, "Management Company", &P::strJianLiUnit, "strJianLiUnit");
-    AddRow(pProject, "Supervision Company", &P::strJianDuUnit, "strJianDuUnit");
-    AddRow(pProject, "Entrusting Company", &P::strWeiTuoUnit, "strWeiTuoUnit");
+    AddRow(pProject, QT_TR_NOOP("Project Name"), &P::strProjectName, "strProjectName");
+    AddRow(pProject, QT_TR_NOOP("Project Address"), &P::strProjectAddress, "strProjectAddress");
+    AddRow(pProject, QT_TR_NOOP("Design Company"), &P::strDesignUnit, "strDesignUnit");
+    AddRow(pProject, QT_TR_NOOP("Construction Company"), &P::strShiGongUnit, "strShiGongUnit");
+    AddRow(pProject, QT_TR_NOOP("Development Company"), &P::strBuildUnit, "strBuildUnit");
+    AddRow(pProject, QT_TR_NOOP("Management Company"), &P::strJianLiUnit, "strJianLiUnit");
+    AddRow(pProject, QT_TR_NOOP("Supervision Company"), &P::strJianDuUnit, "strJianDuUnit");
+    AddRow(pProject, QT_TR_NOOP("Entrusting Company"), &P::strWeiTuoUnit, "strWeiTuoUnit");
     m_pDate = new QDateEdit(this);
     m_pDate->setObjectName(QStringLiteral("strWeiTuoDate"));
     m_pDate->setCalendarPopup(true);
     m_pDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     // The held form has a four-digit year; earlier years are no commission dates.
     m_pDate->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
-    pProject->addRow(QStringLiteral("Commission Date"), m_pDate);
-    AddRow(pProject, "Structure Type", &P::strStructType, "strStructType");
-    AddRow(pProject, "Report Number", &P::strReportId, "strReportId");
+    pProject->addRow(tr("Commission Date"), m_pDate);
+    AddRow(pProject, QT_TR_NOOP("Structure Type"), &P::strStructType, "strStructType");
+    AddRow(pProject, QT_TR_NOOP("Report Number"), &P::strReportId, "strReportId");
 
-    auto* pCompany = new QGroupBox(QStringLiteral("Detection Company Information"), this);
+    auto* pCompany = new QGroupBox(tr("Detection Company Information"), this);
     QFormLayout* pCompanyForm = MakeForm();
     pCompany->setLayout(pCompanyForm);
-    AddRow(pCompanyForm, "Detection Company", &P::strJianCeUnit, "strJianCeUnit");
-    AddRow(pCompanyForm, "Address", &P::strUnitAddress, "strUnitAddress");
-    AddRow(pCompanyForm, "Testing Qualification", &P::strUnitQualific, "strUnitQualific");
-    AddRow(pCompanyForm, "Contact", &P::strLinkman, "strLinkman");
-    AddRow(pCompanyForm, "Tel", &P::strLinkPhone, "strLinkPhone");
+    AddRow(pCompanyForm, QT_TR_NOOP("Detection Company"), &P::strJianCeUnit, "strJianCeUnit");
+    AddRow(pCompanyForm, QT_TR_NOOP("Address"), &P::strUnitAddress, "strUnitAddress");
+    AddRow(pCompanyForm, QT_TR_NOOP("Testing Qualification"), &P::strUnitQualific, "strUnitQualific");
+    AddRow(pCompanyForm, QT_TR_NOOP("Contact"), &P::strLinkman, "strLinkman");
+    AddRow(pCompanyForm, QT_TR_NOOP("Tel"), &P::strLinkPhone, "strLinkPhone");
 
-    auto* pOther = new QGroupBox(QStringLiteral("Other Information"), this);
+    auto* pOther = new QGroupBox(tr("Other Information"), this);
     QFormLayout* pOtherForm = MakeForm();
     pOther->setLayout(pOtherForm);
-    AddRow(pOtherForm, "Instrument Type", &P::strInstrumentType, "strInstrumentType");
-    AddRow(pOtherForm, "Instrument Number", &P::strInstrumentId, "strInstrumentId");
-    AddRow(pOtherForm, "Verification Certificate", &P::strJianDingCardID, "strJianDingCardID");
-    AddRow(pOtherForm, "Tester", &P::strTester, "strTester");
-    AddRow(pOtherForm, "Certificate Number", &P::strMountGuardCardID, "strMountGuardCardID");
+    AddRow(pOtherForm, QT_TR_NOOP("Instrument Type"), &P::strInstrumentType, "strInstrumentType");
+    AddRow(pOtherForm, QT_TR_NOOP("Instrument Number"), &P::strInstrumentId, "strInstrumentId");
+    AddRow(pOtherForm, QT_TR_NOOP("Verification Certificate"), &P::strJianDingCardID, "strJianDingCardID");
+    AddRow(pOtherForm, QT_TR_NOOP("Tester"), &P::strTester, "strTester");
+    AddRow(pOtherForm, QT_TR_NOOP("Certificate Number"), &P::strMountGuardCardID, "strMountGuardCardID");
 
     // The two groups' fields start at one edge.
     std::vector<QWidget*> groupLabels;
@@ -117,7 +117,7 @@ CProjectInfoDlg::CProjectInfoDlg(CGJDataCenterRC& center, QWidget* parent)
     pColumns->addSpacing(12);
     pColumns->addLayout(pRight, 1);
 
-    const St_DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("Default"));
+    const St_DialogButtons buttons = MakeDialogButtons(this, tr("Default"));
 
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pColumns);
@@ -137,7 +137,7 @@ void CProjectInfoDlg::AddRow(QFormLayout* pForm, const char* label, std::string 
     auto* pEdit = new QLineEdit(this);
     pEdit->setObjectName(QString::fromLatin1(objectName));
     pEdit->setMinimumWidth(180);
-    pForm->addRow(QString::fromLatin1(label), pEdit);
+    pForm->addRow(tr(label), pEdit);
     m_fields.push_back({pField, pEdit});
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 #include "reports/ReportFormats.h"
+#include "text/UiText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,9 +16,6 @@
 namespace ferrolens {
 
 namespace {
-
-const QString kWordFilter = QStringLiteral("Data Files (*.docx);;(*.xlsx)");
-const QString kExcelFilter = QStringLiteral("Data Files (*.xlsx);;(*.docx)");
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -43,22 +41,22 @@ QString ReportPathForFormat(const QString& outputPath, bool bExcel)
 CWordSetDlg::CWordSetDlg(const QString& dataFilePath, CPrompts& prompts, QWidget* parent)
     : QDialog(parent), m_strDataFilePath(dataFilePath), m_prompts(prompts)
 {
-    setWindowTitle(QStringLiteral("Generate Report"));
+    setWindowTitle(tr("Generate Report"));
 
     m_pPath = new QLineEdit(this);
     m_pPath->setObjectName(QStringLiteral("outputPath"));
     m_pPath->setMinimumWidth(360);
-    auto* pPathButton = new QPushButton(QStringLiteral("&Path"), this);
+    auto* pPathButton = new QPushButton(tr("&Path"), this);
     pPathButton->setObjectName(QStringLiteral("path"));
     m_pFormat = new QComboBox(this);
     m_pFormat->setObjectName(QStringLiteral("format"));
     for (const St_ReportFormat& format : kReportFormats)
-        m_pFormat->addItem(FromView(format.strName));
+        m_pFormat->addItem(QString::fromStdString(UiTextOf("ReportFormats", format.strName)));
     m_pFormat->setCurrentIndex(0);
 
-    auto* pPathLabel = new QLabel(QStringLiteral("File Path："), this);
+    auto* pPathLabel = new QLabel(tr("File Path："), this);
     pPathLabel->setBuddy(m_pPath);
-    auto* pFormatLabel = new QLabel(QStringLiteral("Report &Format"), this);
+    auto* pFormatLabel = new QLabel(tr("Report &Format"), this);
     pFormatLabel->setBuddy(m_pFormat);
     auto* pFields = new QGridLayout;
     pFields->addWidget(pPathLabel, 0, 0);
@@ -67,10 +65,10 @@ CWordSetDlg::CWordSetDlg(const QString& dataFilePath, CPrompts& prompts, QWidget
     pFields->addWidget(pFormatLabel, 1, 0);
     pFields->addWidget(m_pFormat, 1, 1, Qt::AlignLeft);
 
-    auto* pGenerate = new QPushButton(QStringLiteral("&Generate"), this);
+    auto* pGenerate = new QPushButton(tr("&Generate"), this);
     pGenerate->setObjectName(QStringLiteral("generate"));
     pGenerate->setDefault(true);
-    auto* pClose = new QPushButton(QStringLiteral("&Close"), this);
+    auto* pClose = new QPushButton(tr("&Close"), this);
     pClose->setObjectName(QStringLiteral("close"));
     auto* pButtons = new QHBoxLayout;
     pButtons->addStretch();
@@ -103,7 +101,9 @@ bool CWordSetDlg::IsExcelFormat() const
 void CWordSetDlg::OnPath()
 {
     QString suggested = DefaultReportName(m_strDataFilePath);
-    const QString chosen = m_prompts.SaveFile(QStringLiteral("Save Report"), IsExcelFormat() ? kExcelFilter : kWordFilter,
+    const QString filter =
+        IsExcelFormat() ? tr("Data Files (*.xlsx);;(*.docx)") : tr("Data Files (*.docx);;(*.xlsx)");
+    const QString chosen = m_prompts.SaveFile(tr("Save Report"), filter,
                                               suggested, true);
     if (chosen.isEmpty())
         return;

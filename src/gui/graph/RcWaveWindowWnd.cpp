@@ -4,6 +4,7 @@
 #include "output/WindowDiagram.h"
 #include "render/QtChartSurface.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -117,7 +118,7 @@ QString RcWaveWindowWnd::DotToolTipAt(const QPoint& point) const
 
 QString DotToolTipText(const St_ChartDot& dot)
 {
-    return QStringLiteral("%1 dot %2: %3 mm at %4 mm, deviation %5")
+    return QCoreApplication::translate("ferrolens::RcWaveWindowWnd", "%1 dot %2: %3 mm at %4 mm, deviation %5")
         .arg(QChar::fromLatin1(dot.cDirection))
         .arg(dot.nNumber)
         .arg(dot.point.nThickness)

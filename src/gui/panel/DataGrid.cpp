@@ -20,9 +20,13 @@
 namespace ferrolens {
 namespace {
 
-const QStringList kHeadings = {
-    QStringLiteral("Serial Number"), QStringLiteral("Thickness(mm)"), QStringLiteral("Deviation(mm)"),
-    QStringLiteral("Diameter(mm)"),  QStringLiteral("Position (mm)"), QStringLiteral("Space(mm)"),
+const char* const kHeadings[] = {
+    QT_TRANSLATE_NOOP("ferrolens::CDataGrid", "Serial Number"),
+    QT_TRANSLATE_NOOP("ferrolens::CDataGrid", "Thickness(mm)"),
+    QT_TRANSLATE_NOOP("ferrolens::CDataGrid", "Deviation(mm)"),
+    QT_TRANSLATE_NOOP("ferrolens::CDataGrid", "Diameter(mm)"),
+    QT_TRANSLATE_NOOP("ferrolens::CDataGrid", "Position (mm)"),
+    QT_TRANSLATE_NOOP("ferrolens::CDataGrid", "Space(mm)"),
 };
 
 constexpr int kColThickness = 1;
@@ -98,17 +102,17 @@ CDataGrid::CDataGrid(CWorkspace& workspace, CPrompts& prompts, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
 
-    m_deleteData = new QAction(QStringLiteral("&Delete data"), this);
+    m_deleteData = new QAction(tr("&Delete data"), this);
     m_deleteData->setObjectName(QStringLiteral("actionDeleteData"));
     // The Delete key deletes the selected dots; an open cell editor keeps the key for itself.
     m_deleteData->setShortcut(QKeySequence::Delete);
     m_deleteData->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(m_deleteData, &QAction::triggered, this, &CDataGrid::OnDeleteData);
     addAction(m_deleteData);
-    m_addData = new QAction(QStringLiteral("&Add data"), this);
+    m_addData = new QAction(tr("&Add data"), this);
     m_addData->setObjectName(QStringLiteral("actionAddData"));
     connect(m_addData, &QAction::triggered, this, &CDataGrid::OnAddData);
-    m_insertData = new QAction(QStringLiteral("&Insert data"), this);
+    m_insertData = new QAction(tr("&Insert data"), this);
     m_insertData->setObjectName(QStringLiteral("actionInsertData"));
     connect(m_insertData, &QAction::triggered, this, &CDataGrid::OnInsertData);
 
@@ -147,7 +151,7 @@ void CDataGrid::SetupGridColumns()
     font.setPointSize(8);
     m_grid->SetFont(font);
     for (int nCol = 0; nCol < kColumns; ++nCol) {
-        m_grid->SetItemText(0, nCol, kHeadings[nCol]);
+        m_grid->SetItemText(0, nCol, tr(kHeadings[nCol]));
         m_grid->SetItemFormat(0, nCol, Qt::AlignCenter | Qt::TextWordWrap);
         m_grid->SetColumnWidth(nCol, ColumnWidth(nCol));
         // Deviation and spacing follow from the other columns.
@@ -162,7 +166,7 @@ int CDataGrid::ColumnWidth(int nCol) const
     // Headings break between words only; a five-digit value with its sign fits on one line.
     const QFont font = m_grid->GetFont();
     const int nValue = QFontMetrics(font).horizontalAdvance(QStringLiteral("-32768 ")) + 8;
-    return std::max({nShare, nValue, CGridCtrl::WrappedTextMinimumWidth(font, kHeadings[nCol])});
+    return std::max({nShare, nValue, CGridCtrl::WrappedTextMinimumWidth(font, tr(kHeadings[nCol]))});
 }
 
 void CDataGrid::resizeEvent(QResizeEvent* event)
@@ -284,10 +288,10 @@ std::optional<QString> CDataGrid::RefusalOf(const QString& strText)
 {
     const std::string text = strText.toStdString();
     if (!IsPlainNumber(text))
-        return QStringLiteral("\"%1\" is not a number: the cell keeps its value.").arg(strText);
+        return tr("\"%1\" is not a number: the cell keeps its value.").arg(strText);
     const int nValue = PlainToInt(text);
     if (nValue < std::numeric_limits<std::int16_t>::min() || nValue > std::numeric_limits<std::int16_t>::max())
-        return QStringLiteral("%1 is out of range (%2 to %3): the cell keeps its value.")
+        return tr("%1 is out of range (%2 to %3): the cell keeps its value.")
             .arg(strText.trimmed())
             .arg(std::numeric_limits<std::int16_t>::min())
             .arg(std::numeric_limits<std::int16_t>::max());
@@ -333,7 +337,7 @@ bool CDataGrid::OnGridEndEdit(int nRow, int nCol)
             const auto lastSignal = std::find_if(samples.rbegin(), samples.rend(),
                                                  [](const St_PointData& sample) { return sample.nSignal > 0; });
             if (lastSignal == samples.rend() || lastSignal->nPosition < dot.nPosition) {
-                m_prompts.Message(QStringLiteral("There is no signal in this location! "), kAppTitle,
+                m_prompts.Message(tr("There is no signal in this location! "), kAppTitle,
                                   EPromptButtons::Ok);
                 // The dot stays where it was; nothing has changed.
                 *member = before;
@@ -352,7 +356,7 @@ bool CDataGrid::OnGridEndEdit(int nRow, int nCol)
         CalcDeviation(each);
         CalcQualifiedDots(*center, each);
     }
-    RecordMemberEdit(m_workspace, nFileIndex, center->nCurGJ, before, QStringLiteral("Edit data"));
+    RecordMemberEdit(m_workspace, nFileIndex, center->nCurGJ, before, tr("Edit data"));
     m_workspace.MarkModified();
     emit selectDataFile(nFileIndex);
     return true;
@@ -405,7 +409,7 @@ void CDataGrid::OnDeleteData()
     St_GJData* member = CurrentMember();
     if (!center || !member)
         return;
-    if (m_prompts.Message(QStringLiteral("Delete the selected data? "), kNoticeCaption, EPromptButtons::OkCancel) !=
+    if (m_prompts.Message(tr("Delete the selected data? "), NoticeCaption(), EPromptButtons::OkCancel) !=
         EPromptAnswer::Ok)
         return;
     const bool bSeveral = vecClickCells.size() > 1;
@@ -450,7 +454,7 @@ void CDataGrid::OnDeleteData()
     // Later rows are renumbered, and their spacing and deviation may have changed.
     RefillRows(view);
     if (!vecDeleted.empty()) {
-        RecordMemberEdit(m_workspace, nFileIndex, center->nCurGJ, before, QStringLiteral("Delete data"));
+        RecordMemberEdit(m_workspace, nFileIndex, center->nCurGJ, before, tr("Delete data"));
         m_workspace.MarkModified();
     }
     emit refreshGraph(nFileIndex);
@@ -503,7 +507,7 @@ void CDataGrid::ApplyDataRows(EDataRowsMode eMode, int nFocusRow, const std::vec
     const St_GJData before = *member;
     const St_GridView view = m_grid->SaveView();
     if (nRows > 0 && !target) {
-        m_prompts.Message(QStringLiteral("Please select a data row first! "), kNoticeCaption, EPromptButtons::Ok);
+        m_prompts.Message(tr("Please select a data row first! "), NoticeCaption(), EPromptButtons::Ok);
         return;
     }
     int nGraphLine = target ? target->nLine : nView;
@@ -541,7 +545,7 @@ void CDataGrid::ApplyDataRows(EDataRowsMode eMode, int nFocusRow, const std::vec
     RefillRows(view);
     if (!(*member == before)) {
         RecordMemberEdit(m_workspace, nFileIndex, nGJ, before,
-                         eMode == EDataRowsMode::Insert ? QStringLiteral("Insert data") : QStringLiteral("Add data"));
+                         eMode == EDataRowsMode::Insert ? tr("Insert data") : tr("Add data"));
         m_workspace.MarkModified();
     }
     emit showMemberInGraph(nFileIndex, nGJ, nGraphLine);

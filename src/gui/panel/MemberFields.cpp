@@ -43,6 +43,27 @@ QString Shown(const std::string& raw)
     return QString::fromStdString(DisplayText(raw));
 }
 
+// A member's code text (type, detection type, path device) in the user's language.
+QString ShownCode(const std::string& raw)
+{
+    return QString::fromStdString(ShownCodeText(DisplayText(raw)));
+}
+
+// The list items of a code combo: shown translated, each keeping its written text.
+void AddCodeItems(QComboBox* combo, const std::vector<std::string_view>& written)
+{
+    for (const std::string_view text : written)
+        combo->addItem(QString::fromStdString(ShownCodeText(text)), QString::fromUtf8(text.data(), text.size()));
+}
+
+// The written text of what a code combo shows: the item's own when it shows a list item,
+// else the text as typed.
+QString WrittenCode(const QComboBox* combo, const QString& shown)
+{
+    const int nIndex = combo->findText(shown);
+    return nIndex >= 0 ? combo->itemData(nIndex).toString() : shown;
+}
+
 std::string Stored(const QString& text)
 {
     return Utf8ToGb18030(text.toStdString());
@@ -83,6 +104,22 @@ QString UpperCaseAscii(const QString& text)
 }
 
 }  // namespace
+
+QString IncorrectTimingText()
+{
+    return CMemberFields::tr("Incorrect timing format!");
+}
+
+QString OpenProjectFileText()
+{
+    return CMemberFields::tr("Please open a project file !");
+}
+
+QString InvalidMemberNumberText()
+{
+    return CMemberFields::tr(
+        "The member number may hold only the digits 0 to 9 and the letters A to Z, at most 6 characters.");
+}
 
 int StrengthCode(const QString& text)
 {
@@ -223,32 +260,34 @@ void CMemberFields::BuildControls()
     m_unit = AddEdit(m_content, QStringLiteral("strUnitNum"));
     m_floor = AddEdit(m_content, QStringLiteral("nFloor"));
     m_position = AddEdit(m_content, QStringLiteral("strPosition"));
-    QStringList typeItems = {QStringLiteral("cast-in-place slab"), QStringLiteral("cast-in-place wall"),
-                             QStringLiteral("cast-in-place beam"), QStringLiteral("cast-in-place column"),
-                             QStringLiteral("precast slab"),       QStringLiteral("precast wall"),
-                             QStringLiteral("precast beam"),       QStringLiteral("precast column"),
-                             kPrecastTruss,                        QStringLiteral("Others")};
-    m_type = AddCombo(m_content, QStringLiteral("strGJType"), typeItems);
+    m_type = AddCombo(m_content, QStringLiteral("strGJType"), {});
+    AddCodeItems(m_type, GJTypeListTexts());
     m_strength = AddCombo(m_content, QStringLiteral("strStrength"), StrengthItems());
-    m_detectType = AddCombo(m_content, QStringLiteral("strDetectType"),
-                            {QStringLiteral("ordinary"), QStringLiteral("profile "), QStringLiteral("Grid"),
-                             QStringLiteral("Wave")});
-    QStringList pathItems = {QStringLiteral("used"), QStringLiteral("unused")};
-    pathItems.sort();
-    m_pathDevice = AddCombo(m_content, QStringLiteral("strPathDevice"), pathItems);
+    m_detectType = AddCombo(m_content, QStringLiteral("strDetectType"), {});
+    AddCodeItems(m_detectType, DetectTypeListTexts());
+    m_pathDevice = AddCombo(m_content, QStringLiteral("strPathDevice"), {});
+    AddCodeItems(m_pathDevice, PathDeviceListTexts());
     m_pourDate = AddEdit(m_content, QStringLiteral("strPourDate"));
     m_testDate = AddEdit(m_content, QStringLiteral("strTestDate"));
 
     const std::pair<const char*, QWidget*> headerRows[] = {
-        {"Member Name", m_name},   {"Member Number", m_number},    {"Building Number", m_building},
-        {"Unit Number", m_unit},   {"Floor", m_floor},             {"Position", m_position},
-        {"Type", m_type},          {"Design Strength", m_strength}, {"Detection Type", m_detectType},
-        {"Path Device", m_pathDevice}, {"Pouring Date", m_pourDate}, {"Detection Date", m_testDate},
+        {QT_TR_NOOP("Member Name"), m_name},
+        {QT_TR_NOOP("Member Number"), m_number},
+        {QT_TR_NOOP("Building Number"), m_building},
+        {QT_TR_NOOP("Unit Number"), m_unit},
+        {QT_TR_NOOP("Floor"), m_floor},
+        {QT_TR_NOOP("Position"), m_position},
+        {QT_TR_NOOP("Type"), m_type},
+        {QT_TR_NOOP("Design Strength"), m_strength},
+        {QT_TR_NOOP("Detection Type"), m_detectType},
+        {QT_TR_NOOP("Path Device"), m_pathDevice},
+        {QT_TR_NOOP("Pouring Date"), m_pourDate},
+        {QT_TR_NOOP("Detection Date"), m_testDate},
     };
     int nRow = 0;
     int nColumn = 0;
     for (const auto& [label, field] : headerRows) {
-        auto* text = new QLabel(QString::fromLatin1(label), m_content);
+        auto* text = new QLabel(tr(label), m_content);
         text->setBuddy(field);
         header->addWidget(text, nRow, nColumn);
         header->addWidget(field, nRow, nColumn + 1);
@@ -256,14 +295,14 @@ void CMemberFields::BuildControls()
         nRow += nColumn == 0 ? 1 : 0;
     }
 
-    m_x = BuildDirection(QStringLiteral("Information of X direction (mm)"), QStringLiteral("X"));
-    m_y = BuildDirection(QStringLiteral("Information of Y direction (mm)"), QStringLiteral("Y"));
+    m_x = BuildDirection(tr("Information of X direction (mm)"), QStringLiteral("X"));
+    m_y = BuildDirection(tr("Information of Y direction (mm)"), QStringLiteral("Y"));
     auto* directions = new QHBoxLayout;
     directions->addWidget(m_x.group);
     directions->addWidget(m_y.group);
     layout->addLayout(directions);
     layout->addStretch(1);
-    m_apply = new QPushButton(QStringLiteral("Apply"), this);
+    m_apply = new QPushButton(tr("Apply"), this);
     m_apply->setObjectName(QStringLiteral("apply"));
 
     auto* int16Validator = new QIntValidator(std::numeric_limits<std::int16_t>::min(),
@@ -282,37 +321,37 @@ void CMemberFields::BuildControls()
         });
     };
     OnLeave(m_name, [this] {
-        EditMember(QStringLiteral("Member name"), EAfter::MemberText, [this](St_GJData& m) { StoreName(m); });
+        EditMember(tr("Member name"), EAfter::MemberText, [this](St_GJData& m) { StoreName(m); });
     });
     OnLeave(m_number, [this] {
-        EditMember(QStringLiteral("Member number"), EAfter::MemberText, [this](St_GJData& m) { StoreNumber(m); });
+        EditMember(tr("Member number"), EAfter::MemberText, [this](St_GJData& m) { StoreNumber(m); });
     });
-    text(m_building, &St_GJData::strBuildingNum, rbl::kBuildingNumSize, QStringLiteral("Building number"));
-    text(m_unit, &St_GJData::strUnitNum, rbl::kUnitNumSize, QStringLiteral("Unit number"));
-    text(m_position, &St_GJData::strPosition, rbl::kPositionSize, QStringLiteral("Position"));
+    text(m_building, &St_GJData::strBuildingNum, rbl::kBuildingNumSize, tr("Building number"));
+    text(m_unit, &St_GJData::strUnitNum, rbl::kUnitNumSize, tr("Unit number"));
+    text(m_position, &St_GJData::strPosition, rbl::kPositionSize, tr("Position"));
     OnLeave(m_floor, [this] {
-        EditMember(QStringLiteral("Floor"), EAfter::Nothing, [this](St_GJData& m) { StoreInt(m_floor, m.nFloor); });
+        EditMember(tr("Floor"), EAfter::Nothing, [this](St_GJData& m) { StoreInt(m_floor, m.nFloor); });
     });
     OnLeave(m_pourDate, [this] {
-        EditMember(QStringLiteral("Pouring date"), EAfter::Nothing,
+        EditMember(tr("Pouring date"), EAfter::Nothing,
                    [this](St_GJData& m) { StoreDate(m_pourDate, m.strPourDate, m.nPourTime); });
     });
     OnLeave(m_testDate, [this] {
-        EditMember(QStringLiteral("Detection date"), EAfter::Nothing,
+        EditMember(tr("Detection date"), EAfter::Nothing,
                    [this](St_GJData& m) { StoreDate(m_testDate, m.strTestDate, m.nTestTime); });
     });
     const auto typeHandler = [this] {
-        EditMember(QStringLiteral("Member type"), EAfter::Reevaluate, [this](St_GJData& m) { StoreGJType(m); });
+        EditMember(tr("Member type"), EAfter::Reevaluate, [this](St_GJData& m) { StoreGJType(m); });
     };
     OnLeave(m_type, typeHandler);
     connect(m_type, &QComboBox::activated, this, typeHandler);
     const auto strengthHandler = [this] {
-        EditMember(QStringLiteral("Design strength"), EAfter::Nothing, [this](St_GJData& m) { StoreStrength(m); });
+        EditMember(tr("Design strength"), EAfter::Nothing, [this](St_GJData& m) { StoreStrength(m); });
     };
     OnLeave(m_strength, strengthHandler);
     connect(m_strength, &QComboBox::activated, this, strengthHandler);
     OnLeave(m_pathDevice, [this] {
-        EditMember(QStringLiteral("Path device"), EAfter::Nothing, [this](St_GJData& m) { StorePathDevice(m); });
+        EditMember(tr("Path device"), EAfter::Nothing, [this](St_GJData& m) { StorePathDevice(m); });
     });
     const auto design = [this](QLineEdit* edit, St_GJResult St_GJData::*result, std::int16_t St_GJResult::*field,
                                EAfter after, const QString& what) {
@@ -321,17 +360,17 @@ void CMemberFields::BuildControls()
         });
     };
     design(m_x.space, &St_GJData::stResultX, &St_GJResult::nDesignSpace, EAfter::Nothing,
-           QStringLiteral("X design spacing"));
+           tr("X design spacing"));
     design(m_x.thickness, &St_GJData::stResultX, &St_GJResult::nDesignThickness, EAfter::Reevaluate,
-           QStringLiteral("X design thickness"));
+           tr("X design thickness"));
     design(m_x.diameter, &St_GJData::stResultX, &St_GJResult::nDesignDiameter, EAfter::Nothing,
-           QStringLiteral("X design diameter"));
+           tr("X design diameter"));
     design(m_y.space, &St_GJData::stResultY, &St_GJResult::nDesignSpace, EAfter::Nothing,
-           QStringLiteral("Y design spacing"));
+           tr("Y design spacing"));
     design(m_y.thickness, &St_GJData::stResultY, &St_GJResult::nDesignThickness, EAfter::Reevaluate,
-           QStringLiteral("Y design thickness"));
+           tr("Y design thickness"));
     design(m_y.diameter, &St_GJData::stResultY, &St_GJResult::nDesignDiameter, EAfter::Nothing,
-           QStringLiteral("Y design diameter"));
+           tr("Y design diameter"));
     connect(m_apply, &QPushButton::clicked, this, &CMemberFields::OnApply);
 }
 
@@ -348,22 +387,22 @@ CMemberFields::St_DirectionControls CMemberFields::BuildDirection(const QString&
         form->addRow(label, edit);
         return edit;
     };
-    c.space = row(QStringLiteral("Space"), QStringLiteral("nDesignSpace"));
-    c.thickness = row(QStringLiteral("Design Thickness"), QStringLiteral("nDesignThickness"));
-    c.diameter = row(QStringLiteral("Design Diameter"), QStringLiteral("nDesignDiameter"));
-    c.dots = row(QStringLiteral("Dots Number"), QStringLiteral("nDots"));
-    c.maxThickness = row(QStringLiteral("Maximum Thickness"), QStringLiteral("nMaxThickness"));
-    c.minThickness = row(QStringLiteral("Minimum Thickness"), QStringLiteral("nMinThickness"));
-    c.maxDiameter = row(QStringLiteral("Max Diameter"), QStringLiteral("nMaxDiameter"));
-    c.minDiameter = row(QStringLiteral("Min Diameter"), QStringLiteral("nMinDiameter"));
-    c.avgThickness = row(QStringLiteral("Average Thickness"), QStringLiteral("fAvgThickness"));
-    c.stdThickness = row(QStringLiteral("Standard deviation of thickness"), QStringLiteral("fStdThickness"));
-    c.totalDiameter = row(QStringLiteral("Total Diameter"), QStringLiteral("nTotalDiameter"));
-    c.diameterNum = row(QStringLiteral("Diameter Number"), QStringLiteral("nDiameterNum"));
-    c.qualifiedDots = row(QStringLiteral("Qualified Dots"), QStringLiteral("nQualifiedDots"));
-    c.avgSpace = row(QStringLiteral("Average Space"), QStringLiteral("fAvgSpace"));
-    c.rebarNum = row(QStringLiteral("Number of rebars"), QStringLiteral("nRebarNum"));
-    c.nc = row(QStringLiteral("NC"), QStringLiteral("strNC"));
+    c.space = row(tr("Space"), QStringLiteral("nDesignSpace"));
+    c.thickness = row(tr("Design Thickness"), QStringLiteral("nDesignThickness"));
+    c.diameter = row(tr("Design Diameter"), QStringLiteral("nDesignDiameter"));
+    c.dots = row(tr("Dots Number"), QStringLiteral("nDots"));
+    c.maxThickness = row(tr("Maximum Thickness"), QStringLiteral("nMaxThickness"));
+    c.minThickness = row(tr("Minimum Thickness"), QStringLiteral("nMinThickness"));
+    c.maxDiameter = row(tr("Max Diameter"), QStringLiteral("nMaxDiameter"));
+    c.minDiameter = row(tr("Min Diameter"), QStringLiteral("nMinDiameter"));
+    c.avgThickness = row(tr("Average Thickness"), QStringLiteral("fAvgThickness"));
+    c.stdThickness = row(tr("Standard deviation of thickness"), QStringLiteral("fStdThickness"));
+    c.totalDiameter = row(tr("Total Diameter"), QStringLiteral("nTotalDiameter"));
+    c.diameterNum = row(tr("Diameter Number"), QStringLiteral("nDiameterNum"));
+    c.qualifiedDots = row(tr("Qualified Dots"), QStringLiteral("nQualifiedDots"));
+    c.avgSpace = row(tr("Average Space"), QStringLiteral("fAvgSpace"));
+    c.rebarNum = row(tr("Number of rebars"), QStringLiteral("nRebarNum"));
+    c.nc = row(tr("NC"), QStringLiteral("strNC"));
     return c;
 }
 
@@ -419,10 +458,10 @@ void CMemberFields::ShowMember(int nGJ)
     m_unit->setText(Shown(member.strUnitNum));
     m_floor->setText(IntText(member.nFloor));
     m_position->setText(Shown(member.strPosition));
-    SetComboText(m_type, Shown(member.strGJType));
+    SetComboText(m_type, ShownCode(member.strGJType));
     SetComboText(m_strength, Shown(member.strStrength));
-    SetComboText(m_detectType, Shown(member.strDetectType));
-    SetComboText(m_pathDevice, Shown(member.strPathDevice));
+    SetComboText(m_detectType, ShownCode(member.strDetectType));
+    SetComboText(m_pathDevice, ShownCode(member.strPathDevice));
     m_pourDate->setText(Shown(member.strPourDate));
     m_testDate->setText(Shown(member.strTestDate));
     m_x.space->setText(IntText(member.stResultX.nDesignSpace));
@@ -539,7 +578,7 @@ void CMemberFields::StoreNumber(St_GJData& member)
         return;
     }
     if (!IsMemberNumber(number)) {
-        m_prompts.Message(kInvalidMemberNumber, kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
+        m_prompts.Message(InvalidMemberNumberText(), kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
         m_number->setText(Shown(member.strGJNum));
         return;
     }
@@ -569,27 +608,29 @@ void CMemberFields::StoreDate(QLineEdit* edit, std::string& text, TimeValues& va
     text = Stored(typed);
     if (!ParseDateText(typed, values)) {
         values.fill(0);
-        m_prompts.Message(kIncorrectTiming, kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
+        m_prompts.Message(IncorrectTimingText(), kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
     }
 }
 
 void CMemberFields::StoreGJType(St_GJData& member)
 {
     const QString text = m_type->currentText();
-    if (text == Shown(member.strGJType))
+    if (text == ShownCode(member.strGJType))
         return;
-    const std::optional<int> code = GJTypeCode(text.toStdString());
+    const QString written = WrittenCode(m_type, text);
+    const std::optional<int> code = GJTypeCode(written.toStdString());
     if (!code) {
         // A type without a code in the data file (or a text no type has) would be lost on
         // saving: the member keeps its type.
-        const QString stored = Shown(member.strGJType);
+        const QString stored = ShownCode(member.strGJType);
         SetComboText(m_type, stored);
-        emit statusMessage(text == kPrecastTruss
-                               ? QStringLiteral("\"precast truss\" has no type code in the data file; the member stays \"%1\".").arg(stored)
-                               : QStringLiteral("\"%1\" is not a member type; the member stays \"%2\".").arg(text, stored));
+        emit statusMessage(
+            written == kPrecastTruss
+                ? tr("\"%1\" has no type code in the data file; the member stays \"%2\".").arg(text, stored)
+                : tr("\"%1\" is not a member type; the member stays \"%2\".").arg(text, stored));
         return;
     }
-    member.strGJType = Stored(text);
+    member.strGJType = Stored(written);
     member.nGJType = static_cast<std::int16_t>(*code);
 }
 
@@ -605,30 +646,32 @@ void CMemberFields::StoreStrength(St_GJData& member)
 void CMemberFields::StoreDetectType(St_GJData& member)
 {
     const QString text = m_detectType->currentText();
-    if (text == Shown(member.strDetectType))
+    if (text == ShownCode(member.strDetectType))
         return;
-    const std::optional<int> code = DetectTypeCode(text.toStdString());
+    const QString written = WrittenCode(m_detectType, text);
+    const std::optional<int> code = DetectTypeCode(written.toStdString());
     if (!code) {
-        SetComboText(m_detectType, Shown(member.strDetectType));
+        SetComboText(m_detectType, ShownCode(member.strDetectType));
         return;
     }
-    member.strDetectType = Stored(text);
+    member.strDetectType = Stored(written);
     member.nDetectType = static_cast<std::int16_t>(*code);
 }
 
 void CMemberFields::StorePathDevice(St_GJData& member)
 {
     const QString text = m_pathDevice->currentText();
-    if (text == Shown(member.strPathDevice))
+    if (text == ShownCode(member.strPathDevice))
         return;
-    const std::optional<int> code = PathDeviceCode(text.toStdString());
+    const QString written = WrittenCode(m_pathDevice, text);
+    const std::optional<int> code = PathDeviceCode(written.toStdString());
     if (!code) {
-        const QString stored = Shown(member.strPathDevice);
+        const QString stored = ShownCode(member.strPathDevice);
         SetComboText(m_pathDevice, stored);
-        emit statusMessage(QStringLiteral("\"%1\" is not a path device setting; it stays \"%2\".").arg(text, stored));
+        emit statusMessage(tr("\"%1\" is not a path device setting; it stays \"%2\".").arg(text, stored));
         return;
     }
-    member.strPathDevice = Stored(text);
+    member.strPathDevice = Stored(written);
     member.nPathDevice = static_cast<std::int16_t>(*code);
 }
 
@@ -694,7 +737,7 @@ void CMemberFields::StoreMemberFields()
         CalcQualifiedDots(*center, *member);
     }
     if (!(*member == before)) {
-        RecordMemberEdit(m_workspace, nFileIndex, nGJ, std::move(before), QStringLiteral("Member fields"));
+        RecordMemberEdit(m_workspace, nFileIndex, nGJ, std::move(before), tr("Member fields"));
         m_workspace.MarkModified();
         ShowResults(*member);
         if (bTextChanged)
@@ -706,7 +749,7 @@ void CMemberFields::StoreMemberFields()
 void CMemberFields::OnApply()
 {
     if (!m_workspace.bProjectOpen) {
-        m_prompts.Message(kOpenProjectFile, kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
+        m_prompts.Message(OpenProjectFileText(), kAppTitle, EPromptButtons::Ok, EPromptIcon::Warning);
         return;
     }
     if (!bShown || m_bBusy)
@@ -726,7 +769,7 @@ void CMemberFields::OnApply()
     BuildDirectionPoints(*center, nGJ);
     CalcStatistics(*member);
     if (!(*member == before)) {
-        RecordMemberEdit(m_workspace, nFileIndex, nGJ, std::move(before), QStringLiteral("Apply"));
+        RecordMemberEdit(m_workspace, nFileIndex, nGJ, std::move(before), tr("Apply"));
         m_workspace.MarkModified();
         if (bTextChanged)
             emit memberTextChanged();

@@ -146,9 +146,8 @@ private:
 };
 
 // Texts the member fields show.
-inline const QString kIncorrectTiming = QStringLiteral("Incorrect timing format!");
-inline const QString kOpenProjectFile = QStringLiteral("Please open a project file !");
-inline const QString kInvalidMemberNumber =
-    QStringLiteral("The member number may hold only the digits 0 to 9 and the letters A to Z, at most 6 characters.");
+QString IncorrectTimingText();
+QString OpenProjectFileText();
+QString InvalidMemberNumberText();
 
 }  // namespace ferrolens

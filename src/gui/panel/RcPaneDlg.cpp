@@ -208,8 +208,8 @@ void CRcPaneDlg::OnTreeContextMenu(const QPoint& position)
     if (QTreeWidgetItem* item = m_tree->itemAt(position))
         m_tree->setCurrentItem(item);
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&Remove member"), this, &CRcPaneDlg::OnRemoveMember);
-    menu.addAction(QStringLiteral("&Add member"), this, &CRcPaneDlg::OnAddMember);
+    menu.addAction(tr("&Remove member"), this, &CRcPaneDlg::OnRemoveMember);
+    menu.addAction(tr("&Add member"), this, &CRcPaneDlg::OnAddMember);
     runContextMenu(menu, m_tree->viewport()->mapToGlobal(position));
 }
 
@@ -232,7 +232,7 @@ void CRcPaneDlg::OnRemoveMember()
     CGJDataCenterRC* center = Center();
     if (!center || nSelGJ < 0 || nSelGJ >= static_cast<int>(center->vecGJData.size()))
         return;
-    if (m_prompts.Message(QStringLiteral("Delete the selected member? "), kNoticeCaption, EPromptButtons::OkCancel) !=
+    if (m_prompts.Message(tr("Delete the selected member? "), NoticeCaption(), EPromptButtons::OkCancel) !=
         EPromptAnswer::Ok)
         return;
     const int k = nSelGJ;
@@ -247,7 +247,7 @@ void CRcPaneDlg::OnRemoveMember()
     center->nCurGJ = k > 0 ? k - 1 : 0;
     m_workspace.UndoStack().push(new CMemberListCommand(
         m_workspace, nFileIndex, std::move(before), {center->vecGJData, center->nCurGJ, center->nCurLine},
-        QStringLiteral("Remove member")));
+        tr("Remove member")));
     m_workspace.MarkModified();
     emit selectDataFile(nFileIndex);
     SelectCurrentItem(*center);
@@ -265,7 +265,7 @@ void CRcPaneDlg::OnAddMember()
         return;
     m_workspace.UndoStack().push(new CMemberListCommand(m_workspace, nFileIndex, std::move(before),
                                                         {center->vecGJData, center->nCurGJ, center->nCurLine},
-                                                        QStringLiteral("Add members")));
+                                                        tr("Add members")));
     m_workspace.MarkModified();
     BuildMemberTree(*center, nBefore);
     // The new members are evaluated and shown like the others, also in a tree that was empty.
