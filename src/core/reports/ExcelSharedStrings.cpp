@@ -6,14 +6,17 @@
 
 namespace ferrolens {
 
+bool HasEdgeBlank(std::string_view strText)
+{
+    return !strText.empty() && (std::isspace(static_cast<unsigned char>(strText.front())) ||
+                                std::isspace(static_cast<unsigned char>(strText.back())));
+}
+
 void SetXmlText(pugi::xml_node t, std::string_view strText)
 {
-    const std::string text(strText);
-    const bool bEdgeBlank = !text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) ||
-                                              std::isspace(static_cast<unsigned char>(text.back())));
-    if (bEdgeBlank && !t.attribute("xml:space"))
+    if (HasEdgeBlank(strText) && !t.attribute("xml:space"))
         t.append_attribute("xml:space").set_value("preserve");
-    t.text().set(text.c_str());
+    t.text().set(std::string(strText).c_str());
 }
 
 St_IoResult CExcelSharedStrings::Load(const COoxmlPackage& package, std::string strPart)

@@ -34,5 +34,7 @@ private:
 
 // Writes a text into <t>, keeping leading and trailing blanks that XML would let go.
 void SetXmlText(pugi::xml_node t, std::string_view strText);
+// True when the text begins or ends with a blank: its <t> then says xml:space="preserve".
+bool HasEdgeBlank(std::string_view strText);
 
 }  // namespace ferrolens
