@@ -27,28 +27,26 @@ std::string NodeText(pugi::xml_node node)
 }
 
 // Appends a copy of the model to the list unless an equal entry exists; returns its index.
-int FindOrAppend(pugi::xml_node list, const char* szItem, pugi::xml_node model)
+int FindOrAppend(pugi::xml_node list, std::vector<pugi::xml_node>& vecItems, pugi::xml_node model)
 {
     const std::string strModel = NodeText(model);
-    int nIndex = 0;
-    for (pugi::xml_node item : list.children(szItem)) {
-        if (NodeText(item) == strModel)
-            return nIndex;
-        ++nIndex;
-    }
-    list.append_copy(model);
-    list.attribute("count") ? list.attribute("count").set_value(nIndex + 1)
-                            : list.append_attribute("count").set_value(nIndex + 1);
-    return nIndex;
+    const auto it = std::find_if(vecItems.begin(), vecItems.end(),
+                                 [&](pugi::xml_node item) { return NodeText(item) == strModel; });
+    if (it != vecItems.end())
+        return static_cast<int>(it - vecItems.begin());
+    vecItems.push_back(list.append_copy(model));
+    const auto nCount = static_cast<int>(vecItems.size());
+    list.attribute("count") ? list.attribute("count").set_value(nCount)
+                            : list.append_attribute("count").set_value(nCount);
+    return nCount - 1;
 }
 
-pugi::xml_node Nth(pugi::xml_node list, const char* szItem, int nIndex)
+std::vector<pugi::xml_node> Items(pugi::xml_node list, const char* szItem)
 {
-    for (pugi::xml_node item : list.children(szItem)) {
-        if (nIndex-- == 0)
-            return item;
-    }
-    return {};
+    std::vector<pugi::xml_node> vecItems;
+    for (pugi::xml_node item : list.children(szItem))
+        vecItems.push_back(item);
+    return vecItems;
 }
 
 void SetAttribute(pugi::xml_node node, const char* szName, const char* szValue)
@@ -91,7 +89,10 @@ St_IoResult CExcelStyles::Load(const COoxmlPackage& package, std::string strPart
     if (!result.IsOk())
         return result;
     pugi::xml_node sheet = m_doc.child("styleSheet");
-    if (!sheet.child("cellXfs").child("xf") || !sheet.child("fonts").child("font"))
+    m_vecFormats = Items(sheet.child("cellXfs"), "xf");
+    m_vecFonts = Items(sheet.child("fonts"), "font");
+    m_mapChanged.clear();
+    if (m_vecFormats.empty() || m_vecFonts.empty())
         return St_IoResult::Failure(EIoStatus::ReadFailed, package.Name(),
                                     "part " + m_strPart + " has no cell formats or no fonts");
     return {};
@@ -105,22 +106,21 @@ void CExcelStyles::Store(COoxmlPackage& package) const
 
 int CExcelStyles::FormatCount() const
 {
-    const auto formats = m_doc.child("styleSheet").child("cellXfs").children("xf");
-    return static_cast<int>(std::distance(formats.begin(), formats.end()));
+    return static_cast<int>(m_vecFormats.size());
 }
 
+// An index beyond a list reads as its first entry, the default.
 pugi::xml_node CExcelStyles::CellFormat(int nFormat) const
 {
-    pugi::xml_node list = m_doc.child("styleSheet").child("cellXfs");
-    pugi::xml_node format = Nth(list, "xf", nFormat);
-    return format ? format : list.child("xf");  // an index beyond the list reads as the default
+    return nFormat >= 0 && nFormat < FormatCount() ? m_vecFormats[static_cast<std::size_t>(nFormat)]
+                                                   : m_vecFormats.front();
 }
 
 pugi::xml_node CExcelStyles::Font(int nFormat) const
 {
-    pugi::xml_node list = m_doc.child("styleSheet").child("fonts");
-    pugi::xml_node font = Nth(list, "font", CellFormat(nFormat).attribute("fontId").as_int());
-    return font ? font : list.child("font");
+    const int nFont = CellFormat(nFormat).attribute("fontId").as_int();
+    return nFont >= 0 && nFont < static_cast<int>(m_vecFonts.size()) ? m_vecFonts[static_cast<std::size_t>(nFont)]
+                                                                      : m_vecFonts.front();
 }
 
 std::string CExcelStyles::NumberFormatCode(int nFormat) const
@@ -145,13 +145,29 @@ bool CExcelStyles::IsWrapText(int nFormat) const
     return CellFormat(nFormat).child("alignment").attribute("wrapText").as_bool();
 }
 
+int CExcelStyles::Changed(EChange eChange, int nFormat, int nArgument, const std::function<int()>& derive)
+{
+    // A format or font index beyond its list reads as the default only until the list grows
+    // that far, so what is made of it is not remembered.
+    const bool bInLists = nFormat >= 0 && nFormat < FormatCount() &&
+                          CellFormat(nFormat).attribute("fontId").as_int() < static_cast<int>(m_vecFonts.size());
+    if (!bInLists)
+        return derive();
+    const auto key = std::make_tuple(eChange, nFormat, nArgument);
+    if (const auto it = m_mapChanged.find(key); it != m_mapChanged.end())
+        return it->second;
+    const int nChanged = derive();
+    m_mapChanged.emplace(key, nChanged);
+    return nChanged;
+}
+
 int CExcelStyles::DeriveFormat(int nFormat, const std::function<void(pugi::xml_node)>& edit)
 {
     pugi::xml_document scratch;
     pugi::xml_node model = scratch.append_copy(CellFormat(nFormat));
     edit(model);
     const int nCount = FormatCount();
-    const int nIndex = FindOrAppend(m_doc.child("styleSheet").child("cellXfs"), "xf", model);
+    const int nIndex = FindOrAppend(m_doc.child("styleSheet").child("cellXfs"), m_vecFormats, model);
     m_bChanged = m_bChanged || nIndex == nCount;
     return nIndex;
 }
@@ -161,7 +177,7 @@ int CExcelStyles::DeriveFont(int nFormat, const std::function<void(pugi::xml_nod
     pugi::xml_document scratch;
     pugi::xml_node model = scratch.append_copy(Font(nFormat));
     edit(model);
-    const int nFontId = FindOrAppend(m_doc.child("styleSheet").child("fonts"), "font", model);
+    const int nFontId = FindOrAppend(m_doc.child("styleSheet").child("fonts"), m_vecFonts, model);
     return DeriveFormat(nFormat, [nFontId](pugi::xml_node xf) {
         SetAttribute(xf, "fontId", std::to_string(nFontId).c_str());
         SetAttribute(xf, "applyFont", "1");
@@ -170,31 +186,39 @@ int CExcelStyles::DeriveFont(int nFormat, const std::function<void(pugi::xml_nod
 
 int CExcelStyles::WithBold(int nFormat, bool bBold)
 {
-    return DeriveFont(nFormat, [bBold](pugi::xml_node font) { SetFontFlag(font, "b", bBold); });
+    return Changed(EChange::Bold, nFormat, bBold, [&] {
+        return DeriveFont(nFormat, [bBold](pugi::xml_node font) { SetFontFlag(font, "b", bBold); });
+    });
 }
 
 int CExcelStyles::WithItalic(int nFormat, bool bItalic)
 {
-    return DeriveFont(nFormat, [bItalic](pugi::xml_node font) { SetFontFlag(font, "i", bItalic); });
+    return Changed(EChange::Italic, nFormat, bItalic, [&] {
+        return DeriveFont(nFormat, [bItalic](pugi::xml_node font) { SetFontFlag(font, "i", bItalic); });
+    });
 }
 
 int CExcelStyles::WithWrapText(int nFormat, bool bWrap)
 {
-    return DeriveFormat(nFormat, [bWrap](pugi::xml_node xf) {
-        pugi::xml_node alignment = xf.child("alignment");
-        if (!alignment)
-            alignment = xf.prepend_child("alignment");  // alignment comes first among an xf's children
-        SetAttribute(alignment, "wrapText", bWrap ? "1" : "0");
-        SetAttribute(xf, "applyAlignment", "1");
+    return Changed(EChange::WrapText, nFormat, bWrap, [&] {
+        return DeriveFormat(nFormat, [bWrap](pugi::xml_node xf) {
+            pugi::xml_node alignment = xf.child("alignment");
+            if (!alignment)
+                alignment = xf.prepend_child("alignment");  // alignment comes first among an xf's children
+            SetAttribute(alignment, "wrapText", bWrap ? "1" : "0");
+            SetAttribute(xf, "applyAlignment", "1");
+        });
     });
 }
 
 int CExcelStyles::WithNumberFormat(int nFormat, std::string_view strCode)
 {
     const int nId = NumberFormatId(strCode);
-    return DeriveFormat(nFormat, [nId](pugi::xml_node xf) {
-        SetAttribute(xf, "numFmtId", std::to_string(nId).c_str());
-        SetAttribute(xf, "applyNumberFormat", "1");
+    return Changed(EChange::NumberFormat, nFormat, nId, [&] {
+        return DeriveFormat(nFormat, [nId](pugi::xml_node xf) {
+            SetAttribute(xf, "numFmtId", std::to_string(nId).c_str());
+            SetAttribute(xf, "applyNumberFormat", "1");
+        });
     });
 }
 
