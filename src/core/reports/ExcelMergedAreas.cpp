@@ -4,6 +4,21 @@
 
 namespace ferrolens {
 
+template <typename Self, typename Function>
+void CExcelMergedAreas::ForEachNear(Self& self, int nFirstRow, int nLastRow, Function function)
+{
+    const int nEnd = std::min(nLastRow, static_cast<int>(self.m_vecByRow.size()) - 1);
+    for (int nRow = std::max(nFirstRow - self.m_nTallest + 1, 0); nRow <= nEnd; ++nRow) {
+        auto* pLink = &self.m_vecByRow[static_cast<std::size_t>(nRow)];
+        while (*pLink != kNone) {
+            const std::uint32_t nArea = *pLink;
+            function(*pLink);
+            if (*pLink == nArea)  // still chained: go on from it
+                pLink = &self.m_vecNext[nArea];
+        }
+    }
+}
+
 void CExcelMergedAreas::Load(pugi::xml_node list)
 {
     *this = CExcelMergedAreas();
@@ -40,23 +55,26 @@ std::vector<St_CellArea> CExcelMergedAreas::Areas() const
 
 std::vector<St_CellArea> CExcelMergedAreas::Within(const St_CellArea& area) const
 {
-    std::vector<std::size_t> vecIndices;
-    const auto [begin, end] = Candidates(area.stFirst.nRow, area.stLast.nRow);
-    for (auto it = begin; it != end; ++it) {
-        const St_CellArea& merged = m_vecAreas[it->second];
+    std::vector<std::uint32_t> vecIndices;
+    ForEachNear(*this, area.stFirst.nRow, area.stLast.nRow, [&](const std::uint32_t& nLink) {
+        const St_CellArea& merged = m_vecAreas[nLink];
         if (area.Contains(merged.stFirst) && area.Contains(merged.stLast))
-            vecIndices.push_back(it->second);
-    }
+            vecIndices.push_back(nLink);
+    });
     std::sort(vecIndices.begin(), vecIndices.end());
     std::vector<St_CellArea> areas;
-    for (std::size_t nIndex : vecIndices)
+    for (std::uint32_t nIndex : vecIndices)
         areas.push_back(m_vecAreas[nIndex]);
     return areas;
 }
 
 void CExcelMergedAreas::Add(const St_CellArea& area)
 {
-    m_mapByFirstRow.emplace(area.stFirst.nRow, m_vecAreas.size());
+    const auto nRow = static_cast<std::size_t>(area.stFirst.nRow);
+    if (nRow >= m_vecByRow.size())
+        m_vecByRow.resize(std::clamp(2 * m_vecByRow.size(), nRow + 1, std::size_t{kMaxSheetRow} + 1), kNone);
+    m_vecNext.push_back(m_vecByRow[nRow]);
+    m_vecByRow[nRow] = static_cast<std::uint32_t>(m_vecAreas.size());
     m_vecAreas.push_back(area);
     m_nTallest = std::max(m_nTallest, area.RowCount());
     ++m_nCount;
@@ -64,23 +82,14 @@ void CExcelMergedAreas::Add(const St_CellArea& area)
 
 void CExcelMergedAreas::RemoveOverlapping(const St_CellArea& area)
 {
-    auto [it, end] = Candidates(area.stFirst.nRow, area.stLast.nRow);
-    while (it != end) {
-        St_CellArea& merged = m_vecAreas[it->second];
-        if (!merged.Overlaps(area)) {
-            ++it;
-            continue;
-        }
+    ForEachNear(*this, area.stFirst.nRow, area.stLast.nRow, [&](std::uint32_t& nLink) {
+        St_CellArea& merged = m_vecAreas[nLink];
+        if (!merged.Overlaps(area))
+            return;
         merged = St_CellArea{{0, 0}, {0, 0}};
-        it = m_mapByFirstRow.erase(it);
+        nLink = m_vecNext[nLink];
         --m_nCount;
-    }
-}
-
-std::pair<std::multimap<int, std::size_t>::const_iterator, std::multimap<int, std::size_t>::const_iterator>
-CExcelMergedAreas::Candidates(int nFirstRow, int nLastRow) const
-{
-    return {m_mapByFirstRow.lower_bound(nFirstRow - m_nTallest + 1), m_mapByFirstRow.upper_bound(nLastRow)};
+    });
 }
 
 }  // namespace ferrolens

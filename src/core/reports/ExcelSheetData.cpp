@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace ferrolens {
 
@@ -24,19 +25,30 @@ auto CellAtOrAfter(Cells& vecCells, int nCol)
 
 }  // namespace
 
+template <typename Function>
+void CExcelSheetData::ForEachRow(int nFirst, int nLast, Function function) const
+{
+    const int nEnd = std::min(nLast, static_cast<int>(m_vecRowSlots.size()) - 1);
+    for (int nRow = std::max(nFirst, 0); nRow <= nEnd; ++nRow) {
+        if (const std::int32_t nSlot = m_vecRowSlots[static_cast<std::size_t>(nRow)]; nSlot != kNoRow)
+            function(nRow, m_rows[static_cast<std::size_t>(nSlot)]);
+    }
+}
+
 void CExcelSheetData::Load(pugi::xml_node sheetData)
 {
-    // A row or cell without a number follows the one before it.
+    // A row or cell without a valid number follows the one before it.
     int nRow = 0;
     while (pugi::xml_node row = sheetData.child("row")) {
-        nRow = row.attribute("r") ? row.attribute("r").as_int() : nRow + 1;
+        const int nNumber = row.attribute("r").as_int();
+        nRow = nNumber >= 1 && nNumber <= kMaxSheetRow ? nNumber : std::min(nRow + 1, kMaxSheetRow);
         ExcelRowAttributes vecItems;
         for (pugi::xml_attribute attribute : row.attributes()) {
             const std::string_view strName = attribute.name();
             if (strName != "r" && strName != "spans")
                 vecItems.emplace_back(strName, attribute.value());
         }
-        St_Row& stored = m_mapRows[nRow];
+        St_Row& stored = MakeRow(nRow);
         stored.nAttributes = MergedRowAttributes(stored.nAttributes, InternRowAttributes(vecItems));
         int nCol = 0;
         for (pugi::xml_node cell : row.children("c")) {
@@ -52,47 +64,53 @@ void CExcelSheetData::Load(pugi::xml_node sheetData)
 
 void CExcelSheetData::AppendXml(std::string& out) const
 {
-    for (const auto& [nRow, row] : m_mapRows) {
+    ForEachRow(1, kMaxSheetRow, [&](int nRow, const St_Row& row) {
         out += "<row r=\"";
         AppendNumber(out, nRow);
         out += '"';
         out += m_vecRowAttributes[row.nAttributes].strXml;
         if (row.vecCells.empty()) {
             out += "/>";
-            continue;
+            return;
         }
         out += '>';
         for (const St_Cell& cell : row.vecCells)
             AppendCellXml(out, {nRow, cell.nCol}, cell.nFormat, m_texts.Text(cell.nAttributes), cell.eContent,
                           m_texts.Text(cell.nValue));
         out += "</row>";
-    }
+    });
 }
 
 std::size_t CExcelSheetData::XmlSizeHint() const
 {
-    // A row of a report sheet takes about 60 characters, a cell about 30.
+    // Generous: room reserved but never written costs no memory, while running short copies
+    // the whole text.
+    constexpr std::size_t kRowMarkup = 40;
+    constexpr std::size_t kCellMarkup = 64;
     std::size_t nSize = 0;
-    for (const auto& [nRow, row] : m_mapRows)
-        nSize += 60 + 32 * row.vecCells.size();
+    for (const St_Row& row : m_rows) {
+        nSize += kRowMarkup + m_vecRowAttributes[row.nAttributes].strXml.size();
+        for (const St_Cell& cell : row.vecCells)
+            nSize += kCellMarkup + m_texts.Text(cell.nAttributes).size() + m_texts.Text(cell.nValue).size();
+    }
     return nSize;
 }
 
 std::optional<St_CellArea> CExcelSheetData::Extent() const
 {
     std::optional<St_CellArea> extent;
-    for (const auto& [nRow, row] : m_mapRows) {
+    ForEachRow(1, kMaxSheetRow, [&](int nRow, const St_Row& row) {
         if (row.vecCells.empty())
-            continue;
+            return;
         const int nFirstCol = row.vecCells.front().nCol;
         const int nLastCol = row.vecCells.back().nCol;
         if (!extent) {
             extent = St_CellArea{{nRow, nFirstCol}, {nRow, nLastCol}};
-            continue;
+            return;
         }
         extent->stFirst.nCol = std::min(extent->stFirst.nCol, nFirstCol);
         extent->stLast = {nRow, std::max(extent->stLast.nCol, nLastCol)};
-    }
+    });
     return extent;
 }
 
@@ -137,11 +155,9 @@ std::optional<double> CExcelSheetData::RowHeight(int nRow) const
 std::vector<St_BlockRow> CExcelSheetData::CopyRows(const St_CellArea& area) const
 {
     std::vector<St_BlockRow> vecRows;
-    for (auto it = m_mapRows.lower_bound(area.stFirst.nRow); it != m_mapRows.end() && it->first <= area.stLast.nRow;
-         ++it) {
-        const St_Row& row = it->second;
+    ForEachRow(area.stFirst.nRow, area.stLast.nRow, [&](int nRow, const St_Row& row) {
         St_BlockRow& copied = vecRows.emplace_back();
-        copied.nRowOffset = it->first - area.stFirst.nRow;
+        copied.nRowOffset = nRow - area.stFirst.nRow;
         copied.vecAttributes = m_vecRowAttributes[row.nAttributes].vecItems;
         for (auto cell = CellAtOrAfter(row.vecCells, area.stFirst.nCol);
              cell != row.vecCells.end() && cell->nCol <= area.stLast.nCol; ++cell) {
@@ -150,7 +166,7 @@ std::vector<St_BlockRow> CExcelSheetData::CopyRows(const St_CellArea& area) cons
             copiedCell.data = CellData(*cell);
             DropFormula(copiedCell.data);
         }
-    }
+    });
     return vecRows;
 }
 
@@ -175,13 +191,26 @@ void CExcelSheetData::PasteRows(const std::vector<St_BlockRow>& vecRows, const S
 
 const CExcelSheetData::St_Row* CExcelSheetData::FindRow(int nRow) const
 {
-    const auto it = m_mapRows.find(nRow);
-    return it == m_mapRows.end() ? nullptr : &it->second;
+    if (nRow < 0 || static_cast<std::size_t>(nRow) >= m_vecRowSlots.size())
+        return nullptr;
+    const std::int32_t nSlot = m_vecRowSlots[static_cast<std::size_t>(nRow)];
+    return nSlot == kNoRow ? nullptr : &m_rows[static_cast<std::size_t>(nSlot)];
+}
+
+CExcelSheetData::St_Row* CExcelSheetData::FindRow(int nRow)
+{
+    return const_cast<St_Row*>(std::as_const(*this).FindRow(nRow));
 }
 
 CExcelSheetData::St_Row& CExcelSheetData::MakeRow(int nRow)
 {
-    return m_mapRows.try_emplace(nRow).first->second;
+    if (St_Row* pRow = FindRow(nRow))
+        return *pRow;
+    const auto nIndex = static_cast<std::size_t>(nRow);
+    if (nIndex >= m_vecRowSlots.size())
+        m_vecRowSlots.resize(std::clamp(2 * m_vecRowSlots.size(), nIndex + 1, std::size_t{kMaxSheetRow} + 1), kNoRow);
+    m_vecRowSlots[nIndex] = static_cast<std::int32_t>(m_rows.size());
+    return m_rows.emplace_back();
 }
 
 const CExcelSheetData::St_Cell* CExcelSheetData::FindCell(St_CellPos pos) const
@@ -215,11 +244,11 @@ CExcelSheetData::St_Cell& CExcelSheetData::InsertCell(St_Row& row, int nCol)
 
 void CExcelSheetData::ClearArea(const St_CellArea& area)
 {
-    for (auto it = m_mapRows.lower_bound(area.stFirst.nRow); it != m_mapRows.end() && it->first <= area.stLast.nRow;
-         ++it) {
-        std::vector<St_Cell>& vecCells = it->second.vecCells;
-        const auto first = CellAtOrAfter(vecCells, area.stFirst.nCol);
-        vecCells.erase(first, CellAtOrAfter(vecCells, area.stLast.nCol + 1));
+    for (int nRow = area.stFirst.nRow; nRow <= area.stLast.nRow; ++nRow) {
+        if (St_Row* pRow = FindRow(nRow)) {
+            const auto first = CellAtOrAfter(pRow->vecCells, area.stFirst.nCol);
+            pRow->vecCells.erase(first, CellAtOrAfter(pRow->vecCells, area.stLast.nCol + 1));
+        }
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -35,8 +35,8 @@ struct St_BlockRow {
 
 // The rows and cells of a sheet. A report sheet holds a million cells that differ in little
 // but their place, so a cell is a few numbers: its column, its format and the ids of texts the
-// sheet keeps once. Rows are kept by number and a row's cells by column, the order the part
-// lists them in.
+// sheet keeps once. Rows are found through a table by row number (4 bytes a row, 4 MB for a
+// full sheet) and a row's cells are kept by column, the order the part lists them in.
 class CExcelSheetData {
 public:
     CExcelSheetData() = default;
@@ -48,7 +48,7 @@ public:
     void Load(pugi::xml_node sheetData);
     // The <row> elements.
     void AppendXml(std::string& out) const;
-    // About the length of that XML, to reserve for it.
+    // At least about the length of that XML, to reserve for it.
     std::size_t XmlSizeHint() const;
     // The area from the first cell to the last; nothing without cells.
     std::optional<St_CellArea> Extent() const;
@@ -89,8 +89,14 @@ private:
         int nCellFormat = kNoCellFormat;  // the format new cells take in a customFormat row
     };
 
+    static constexpr std::int32_t kNoRow = -1;
+
     const St_Row* FindRow(int nRow) const;
+    St_Row* FindRow(int nRow);
     St_Row& MakeRow(int nRow);
+    // Calls function(nRow, row) for each row from nFirst to nLast, in order.
+    template <typename Function>
+    void ForEachRow(int nFirst, int nLast, Function function) const;
     const St_Cell* FindCell(St_CellPos pos) const;
     St_Cell& MakeCell(St_CellPos pos);
     St_Cell& InsertCell(St_Row& row, int nCol);
@@ -100,7 +106,8 @@ private:
     std::uint32_t InternRowAttributes(const ExcelRowAttributes& vecItems);
     std::uint32_t MergedRowAttributes(std::uint32_t nOld, std::uint32_t nPasted);
 
-    std::map<int, St_Row> m_mapRows;
+    std::deque<St_Row> m_rows;                // as they were made; a deque keeps them in place
+    std::vector<std::int32_t> m_vecRowSlots;  // by row number: index into m_rows, or kNoRow
     std::size_t m_nCells = 0;
     CExcelTextPool m_texts;
     std::vector<St_RowAttributeSet> m_vecRowAttributes = std::vector<St_RowAttributeSet>(1);  // [0]: none

@@ -91,6 +91,7 @@ St_IoResult CExcelStyles::Load(const COoxmlPackage& package, std::string strPart
     pugi::xml_node sheet = m_doc.child("styleSheet");
     m_vecFormats = Items(sheet.child("cellXfs"), "xf");
     m_vecFonts = Items(sheet.child("fonts"), "font");
+    m_vecNumberFormats = Items(sheet.child("numFmts"), "numFmt");
     m_mapChanged.clear();
     if (m_vecFormats.empty() || m_vecFonts.empty())
         return St_IoResult::Failure(EIoStatus::ReadFailed, package.Name(),
@@ -123,21 +124,22 @@ pugi::xml_node CExcelStyles::Font(int nFormat) const
                                                                       : m_vecFonts.front();
 }
 
-std::string CExcelStyles::NumberFormatCode(int nFormat) const
+std::string_view CExcelStyles::FormatCode(int nFormat) const
 {
     const int nId = CellFormat(nFormat).attribute("numFmtId").as_int();
-    for (pugi::xml_node custom : m_doc.child("styleSheet").child("numFmts").children("numFmt")) {
+    for (pugi::xml_node custom : m_vecNumberFormats) {
         if (custom.attribute("numFmtId").as_int() == nId)
             return custom.attribute("formatCode").as_string();
     }
     for (const auto& [nBuiltin, strCode] : kBuiltinFormats) {
         if (nBuiltin == nId)
-            return std::string(strCode);
+            return strCode;
     }
     return "General";
 }
 
-bool CExcelStyles::IsTextFormat(int nFormat) const { return NumberFormatCode(nFormat) == "@"; }
+std::string CExcelStyles::NumberFormatCode(int nFormat) const { return std::string(FormatCode(nFormat)); }
+bool CExcelStyles::IsTextFormat(int nFormat) const { return FormatCode(nFormat) == "@"; }
 bool CExcelStyles::IsBold(int nFormat) const { return FlagOn(Font(nFormat).child("b")); }
 bool CExcelStyles::IsItalic(int nFormat) const { return FlagOn(Font(nFormat).child("i")); }
 bool CExcelStyles::IsWrapText(int nFormat) const
@@ -228,21 +230,20 @@ int CExcelStyles::NumberFormatId(std::string_view strCode)
         if (strBuiltin == strCode)
             return nBuiltin;
     }
-    pugi::xml_node sheet = m_doc.child("styleSheet");
-    pugi::xml_node list = sheet.child("numFmts");
     int nNextId = kFirstCustomFormatId;
-    for (pugi::xml_node custom : list.children("numFmt")) {
+    for (pugi::xml_node custom : m_vecNumberFormats) {
         if (custom.attribute("formatCode").as_string() == strCode)
             return custom.attribute("numFmtId").as_int();
         nNextId = std::max(nNextId, custom.attribute("numFmtId").as_int() + 1);
     }
+    pugi::xml_node sheet = m_doc.child("styleSheet");
+    pugi::xml_node list = sheet.child("numFmts");
     if (!list)
         list = sheet.prepend_child("numFmts");  // the list of number formats opens the styles part
-    pugi::xml_node custom = list.append_child("numFmt");
+    pugi::xml_node custom = m_vecNumberFormats.emplace_back(list.append_child("numFmt"));
     custom.append_attribute("numFmtId").set_value(nNextId);
     custom.append_attribute("formatCode").set_value(std::string(strCode).c_str());
-    const auto entries = list.children("numFmt");
-    SetAttribute(list, "count", std::to_string(std::distance(entries.begin(), entries.end())).c_str());
+    SetAttribute(list, "count", std::to_string(m_vecNumberFormats.size()).c_str());
     m_bChanged = true;
     return nNextId;
 }

@@ -43,6 +43,7 @@ private:
 
     pugi::xml_node CellFormat(int nFormat) const;
     pugi::xml_node Font(int nFormat) const;
+    std::string_view FormatCode(int nFormat) const;
     // The format the change makes of nFormat, worked out by derive the first time.
     int Changed(EChange eChange, int nFormat, int nArgument, const std::function<int()>& derive);
     int DeriveFormat(int nFormat, const std::function<void(pugi::xml_node)>& edit);
@@ -53,6 +54,7 @@ private:
     pugi::xml_document m_doc;
     std::vector<pugi::xml_node> m_vecFormats;  // the <xf> of cellXfs by index
     std::vector<pugi::xml_node> m_vecFonts;    // the <font> of fonts by index
+    std::vector<pugi::xml_node> m_vecNumberFormats;  // the <numFmt> of numFmts
     std::map<std::tuple<EChange, int, int>, int> m_mapChanged;
     bool m_bChanged = false;
 };
