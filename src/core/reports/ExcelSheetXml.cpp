@@ -2,6 +2,7 @@
 
 #include "reports/ExcelSharedStrings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -60,20 +61,11 @@ std::optional<std::string_view> PlainInlineText(pugi::xml_node cell)
     return text;
 }
 
-// s="15": an index written plainly, which reads back and writes out the same.
-std::optional<int> FormatIndex(std::string_view strValue)
-{
-    int nIndex = 0;
-    const auto [pEnd, error] = std::from_chars(strValue.data(), strValue.data() + strValue.size(), nIndex);
-    if (error != std::errc() || pEnd != strValue.data() + strValue.size() || nIndex < 0 ||
-        (strValue.size() > 1 && strValue.front() == '0'))
-        return std::nullopt;
-    return nIndex;
-}
-
 std::string SharedText(std::string_view strIndex, const CExcelSharedStrings* pStrings)
 {
-    const auto text = pStrings ? pStrings->Text(std::atoi(std::string(strIndex).c_str())) : std::nullopt;
+    // No index names no text, not the first.
+    const int nIndex = strIndex.empty() ? -1 : std::atoi(std::string(strIndex).c_str());
+    const auto text = pStrings ? pStrings->Text(nIndex) : std::nullopt;
     return text ? *text : std::string();
 }
 
@@ -110,12 +102,9 @@ St_CellData ReadCellXml(pugi::xml_node cell)
     pugi::xml_node content = scratch.append_child("c");
     for (pugi::xml_attribute attribute : cell.attributes()) {
         const std::string_view strName = attribute.name();
-        if (strName == "r")
-            continue;
-        const auto nFormat = strName == "s" ? FormatIndex(attribute.value()) : std::nullopt;
-        if (nFormat)
-            data.nFormat = *nFormat;
-        else
+        if (strName == "s")
+            data.nFormat = std::max(attribute.as_int(), 0);  // written back plainly: s="01" as s="1"
+        else if (strName != "r")
             (strName == "t" ? content : others).append_copy(attribute);
     }
     data.strAttributes = AttributesXml(others);

@@ -99,7 +99,8 @@ std::string CExcelWorksheet::PartXml() const
     const pugi::xml_node data = SheetData();
     const pugi::xml_node merges = sheet.child("mergeCells");
     std::string text;
-    text.reserve(m_data.XmlSizeHint() + 48 * m_merges.Count() + 4096);  // <mergeCell ref="A1:M1"/>: under 48
+    // A <mergeCell ref="..."/> takes at most 40 characters.
+    text.reserve(m_data.XmlSizeHint() + 48 * m_merges.Count() + 4096);
     for (pugi::xml_node node : m_doc.children()) {
         if (node != sheet) {
             AppendNodeXml(text, node);
