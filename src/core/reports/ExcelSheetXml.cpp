@@ -97,19 +97,28 @@ pugi::xml_node ParseContent(pugi::xml_document& doc, std::string_view strContent
 St_CellData ReadCellXml(pugi::xml_node cell)
 {
     St_CellData data;
-    pugi::xml_document scratch;
-    pugi::xml_node others = scratch.append_child("c");
-    pugi::xml_node content = scratch.append_child("c");
+    pugi::xml_attribute type;
+    bool bOthers = false;
     for (pugi::xml_attribute attribute : cell.attributes()) {
         const std::string_view strName = attribute.name();
         if (strName == "s")
             data.nFormat = std::max(attribute.as_int(), 0);  // written back plainly: s="01" as s="1"
-        else if (strName != "r")
-            (strName == "t" ? content : others).append_copy(attribute);
+        else if (strName == "t")
+            type = attribute;
+        else
+            bOthers = bOthers || strName != "r";
     }
-    data.strAttributes = AttributesXml(others);
+    if (bOthers) {
+        pugi::xml_document scratch;
+        pugi::xml_node others = scratch.append_child("c");
+        for (pugi::xml_attribute attribute : cell.attributes()) {
+            const std::string_view strName = attribute.name();
+            if (strName != "r" && strName != "s" && strName != "t")
+                others.append_copy(attribute);
+        }
+        data.strAttributes = AttributesXml(others);
+    }
 
-    const pugi::xml_attribute type = content.attribute("t");
     const std::string_view strType = type.value();
     if (!type && !cell.first_child()) {
         data.eContent = ECellContent::Empty;
@@ -121,13 +130,16 @@ St_CellData ReadCellXml(pugi::xml_node cell)
         data.strValue = *value;
         return data;
     }
-    if (strType == "inlineStr") {
-        if (const auto text = PlainInlineText(cell)) {
-            data.eContent = ECellContent::InlineText;
-            data.strValue = *text;
-            return data;
-        }
+    const auto text = strType == "inlineStr" ? PlainInlineText(cell) : std::nullopt;
+    if (text) {
+        data.eContent = ECellContent::InlineText;
+        data.strValue = *text;
+        return data;
     }
+    pugi::xml_document scratch;
+    pugi::xml_node content = scratch.append_child("c");
+    if (type)
+        content.append_copy(type);
     for (pugi::xml_node child : cell.children())
         content.append_copy(child);
     std::string strXml;
