@@ -30,7 +30,8 @@ void SetAttribute(pugi::xml_node node, const char* szName, const std::string& st
 
 St_CellArea Shifted(const St_CellArea& area, int nRows, int nCols)
 {
-    return {{area.stFirst.nRow + nRows, area.stFirst.nCol + nCols}, {area.stLast.nRow + nRows, area.stLast.nCol + nCols}};
+    return {{area.stFirst.nRow + nRows, area.stFirst.nCol + nCols},
+            {area.stLast.nRow + nRows, area.stLast.nCol + nCols}};
 }
 
 // Writes the element with the content the function writes: <name ...>content</name>, or

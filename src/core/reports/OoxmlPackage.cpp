@@ -181,7 +181,8 @@ St_IoResult COoxmlPackage::SaveBytes(std::string& bytes) const
         }
         // The library's default is the slowest level, which spends seconds on a large sheet
         // to save a fifth of its size.
-        if (zip_set_file_compression(pZip, static_cast<zip_uint64_t>(nIndex), ZIP_CM_DEFLATE, kDeflateLevel) != 0)
+        const auto nEntry = static_cast<zip_uint64_t>(nIndex);
+        if (zip_set_file_compression(pZip, nEntry, ZIP_CM_DEFLATE, kDeflateLevel) != 0)
             return Fail("cannot set the compression of part " + strPart + ": " + zip_strerror(pZip));
     }
     if (zip_close(pZip) != 0)
