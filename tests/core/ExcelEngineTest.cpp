@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 namespace ferrolens {
 namespace {
 
@@ -369,6 +372,132 @@ TEST(ExcelApplication, EndingTheCopyModeForgetsTheCopiedBlock)
     EXPECT_THROW(sheet.Paste(sheet.Range("A61", "M90")), COfficeError);
     EXPECT_EQ(sheet.CellText({31, 1}), "Inspection");
     EXPECT_EQ(sheet.CellText({61, 1}), "");
+}
+
+
+// The fixture's template with one part replaced.
+std::string TemplateWith(const char* szPart, const std::string& strXml, bool bSharedStrings = true)
+{
+    COoxmlPackage package;
+    EXPECT_TRUE(package.OpenBytes(ExcelTemplateBytes(bSharedStrings), "template").IsOk());
+    package.WritePart(szPart, strXml);
+    std::string bytes;
+    EXPECT_TRUE(package.SaveBytes(bytes).IsOk());
+    return bytes;
+}
+
+// A cell as another program reads it: its attributes in any order, then its children.
+std::string CellSummary(pugi::xml_node cell)
+{
+    std::vector<std::string> attributes;
+    for (pugi::xml_attribute attribute : cell.attributes())
+        attributes.push_back(std::string(attribute.name()) + "=" + attribute.value());
+    std::sort(attributes.begin(), attributes.end());
+    std::ostringstream text;
+    for (const std::string& attribute : attributes)
+        text << attribute << " ";
+    text << "|";
+    for (pugi::xml_node child : cell.children())
+        child.print(text, "", pugi::format_raw);
+    return text.str();
+}
+
+TEST(ExcelEngineForms, CellsOfOtherFormsAreKeptAndCanBeRewritten)
+{
+    // Forms the engine does not write itself: a formula, rich text, a kept blank that needs no
+    // keeping, a format written with a leading zero, a truth value, a text index left out. The
+    // cells are out of column order and the row has a format of its own ("@").
+    const std::string strSheet = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><dimension ref="B5:G5"/><sheetData>
+<row r="5" spans="2:7" ht="18" customHeight="1" customFormat="1" s="2">
+<c r="B5" s="1" t="str" cm="1"><f>A1&amp;"x"</f><v>7 &lt; 8</v></c>
+<c r="C5" s="1" t="inlineStr"><is><r><t xml:space="preserve">Rich </t></r><r><rPr><b/></rPr><t>text</t></r></is></c>
+<c r="E5" s="01"><v>3</v></c>
+<c r="D5" t="inlineStr"><is><t xml:space="preserve">plain</t></is></c>
+<c r="F5" t="b"><v>1</v></c>
+<c r="G5" t="s"/>
+</row></sheetData></worksheet>)";
+    CExcelWorkbook book;
+    ASSERT_TRUE(book.OpenBytes(TemplateWith("xl/worksheets/sheet2.xml", strSheet), "forms").IsOk());
+    CExcelWorksheet& sheet = book.Worksheets().Item(2);
+    sheet.Range("B5", "G5").Copy();
+    sheet.Paste(sheet.Range("B9"));
+    sheet.Range("B5").SetItem(1, 1, "12");  // the formula and its type go, the other attribute stays
+    sheet.Range("E5").Font().SetBold(true);
+    sheet.Range("H5").SetItem(1, 1, "007");  // a new cell takes the row's text format
+
+    CSavedWorkbook saved(book);
+    const auto xml = saved.Xml("xl/worksheets/sheet2.xml");
+    const std::string strKept = R"(<is><r><t xml:space="preserve">Rich </t></r><r><rPr><b/></rPr><t>text</t></r></is>)";
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"B5", "cm=1 r=B5 s=1 |<v>12</v>"},
+        {"C5", "r=C5 s=1 t=inlineStr |" + strKept},
+        {"D5", R"(r=D5 t=inlineStr |<is><t xml:space="preserve">plain</t></is>)"},
+        {"F5", "r=F5 t=b |<v>1</v>"},
+        {"G5", "r=G5 t=s |"},
+        {"B9", "cm=1 r=B9 s=1 t=str |<v>7 &lt; 8</v>"},  // a copy keeps the value, not the formula
+        {"C9", "r=C9 s=1 t=inlineStr |" + strKept},
+        {"E9", "r=E9 s=1 |<v>3</v>"},
+    };
+    for (const auto& [strRef, strSummary] : expected)
+        EXPECT_EQ(CellSummary(saved.Cell(xml, strRef)), strSummary) << strRef;
+    std::string order;
+    for (pugi::xml_node cell : xml.select_node("//row[@r='5']").node().children("c"))
+        order += std::string(cell.attribute("r").value()) + " ";
+    EXPECT_EQ(order, "B5 C5 D5 E5 F5 G5 H5 ");
+    EXPECT_FALSE(xml.select_node("//row[@r='5']").node().attribute("spans"));
+    EXPECT_STREQ(xml.select_node("//row[@r='9']").node().attribute("customFormat").value(), "1");
+
+    CExcelWorksheet& reread = saved.Reopened().Worksheets().Item(2);
+    const std::vector<std::pair<const char*, const char*>> texts{
+        {"B5", "12"}, {"C5", "Rich text"}, {"D5", "plain"}, {"F5", "1"}, {"G5", ""},
+        {"H5", "007"}, {"B9", "7 < 8"}, {"C9", "Rich text"}, {"E9", "3"},
+    };
+    for (const auto& [szRef, szText] : texts)
+        EXPECT_EQ(reread.CellText(*ParseCellReference(szRef)), szText) << szRef;
+    const pugi::xml_node e5 = saved.Cell(xml, "E5");
+    EXPECT_EQ(std::distance(e5.attributes_begin(), e5.attributes_end()), 2);  // r and one s
+    EXPECT_TRUE(saved.Reopened().Styles().IsBold(e5.attribute("s").as_int()));
+    EXPECT_EQ(reread.CellFormat({5, 8}), 2);
+}
+
+TEST(ExcelEngineForms, TextsWithMarkupReadBackAsWritten)
+{
+    const std::vector<std::string> texts{
+        "a<b", "x & y", "1 > 0", "\"q\" 'a'", " lead", "trail\t", "tab\there", "line\nbreak",
+        std::string("\x01\x1f" "controls"), "\xCE\xA6" "10@200", "&amp; as written", "]]>",
+    };
+    for (const bool bSharedStrings : {true, false}) {
+        SCOPED_TRACE(bSharedStrings ? "shared texts" : "inline texts");
+        CExcelWorkbook book;
+        ASSERT_TRUE(book.OpenBytes(ExcelTemplateBytes(bSharedStrings), "texts").IsOk());
+        CExcelRange column = book.Worksheets().Item(2).Range("D7");
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            column.SetItem(static_cast<int>(i) + 1, 1, texts[i]);
+
+        CSavedWorkbook saved(book);
+        CExcelWorksheet& reread = saved.Reopened().Worksheets().Item(2);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(reread.CellText({7 + static_cast<int>(i), 4}), texts[i]) << i;
+    }
+}
+
+TEST_F(ExcelEngine, CellsWrittenInAnyOrderAreSavedInOrder)
+{
+    CExcelWorksheet& sheet = m_book.Worksheets().Item(1);
+    const std::vector<const char*> refs{"C50", "A50", "B10", "Z3", "A3", "B2000", "B1999"};
+    for (const char* szRef : refs)
+        sheet.Range(szRef).SetItem(1, 1, "1");
+
+    CSavedWorkbook saved(m_book);
+    const auto xml = saved.Xml("xl/worksheets/sheet1.xml");
+    std::string order;
+    for (pugi::xml_node row : xml.select_node("//sheetData").node().children("row")) {
+        for (pugi::xml_node cell : row.children("c"))
+            order += std::string(cell.attribute("r").value()) + " ";
+    }
+    EXPECT_EQ(order, "A1 M1 B2 A3 L3 Z3 D4 E4 F4 B10 A13 M13 M30 A50 C50 B1999 B2000 ");
+    EXPECT_STREQ(xml.select_node("//dimension").node().attribute("ref").value(), "A1:Z2000");
 }
 
 }  // namespace

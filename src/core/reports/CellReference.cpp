@@ -1,6 +1,7 @@
 #include "reports/CellReference.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace ferrolens {
 
@@ -75,7 +76,21 @@ std::string ColumnLetters(int nCol)
 
 std::string FormatCellReference(St_CellPos pos)
 {
-    return ColumnLetters(pos.nCol) + std::to_string(pos.nRow);
+    std::string text;
+    AppendCellReference(text, pos);
+    return text;
+}
+
+void AppendCellReference(std::string& out, St_CellPos pos)
+{
+    char letters[8];
+    char* pFirst = letters + sizeof letters;
+    for (int nCol = pos.nCol; nCol > 0; nCol = (nCol - 1) / 26)
+        *--pFirst = static_cast<char>('A' + (nCol - 1) % 26);
+    out.append(pFirst, letters + sizeof letters);
+    char digits[12];
+    const auto [pEnd, error] = std::to_chars(digits, digits + sizeof digits, pos.nRow);
+    out.append(digits, pEnd);
 }
 
 std::string FormatAreaReference(const St_CellArea& area)

@@ -36,6 +36,8 @@ std::optional<St_CellArea> ParseAreaReference(std::string_view strRef);
 
 std::string ColumnLetters(int nCol);
 std::string FormatCellReference(St_CellPos pos);
+// FormatCellReference without a string of its own, for writing many cells.
+void AppendCellReference(std::string& out, St_CellPos pos);
 std::string FormatAreaReference(const St_CellArea& area);  // "B2" for one cell
 
 }  // namespace ferrolens

@@ -79,7 +79,8 @@ void BuildExcel2E(COfficeBridge& office, const CGJDataCenterRC& center)
     // rows, a spare one where a last member without dots writes its cells.
     const int nRows = CountThicknessRows(center);
     for (int i = 6; i <= nRows + 5; ++i) {
-        CExcelRange row = sheet.Range(FormatPrintf("B%d", i), FormatPrintf("M%d", i));
+        const std::string strRow = std::to_string(i);
+        CExcelRange row = sheet.Range("B" + strRow, "M" + strRow);
         row.Select();
         sheet.Paste(row);
     }
@@ -113,7 +114,7 @@ void BuildExcel2E(COfficeBridge& office, const CGJDataCenterRC& center)
                         continue;
                     }
                     const int nThickness = dots[nFirst + k].nThickness;
-                    table.SetItem(q + 1, nCol, FormatPrintf("%d", nThickness));
+                    table.SetItem(q + 1, nCol, std::to_string(nThickness));
                     if (nThickness < nDesign + nLower || nThickness > nDesign + nUpper) {
                         CExcelRange cell = sheet.Range(FormatCellReference({q + 5, 5 + static_cast<int>(k)}));
                         cell.Font().SetBold(true);

@@ -6,21 +6,24 @@
 
 namespace ferrolens {
 
+bool HasEdgeBlank(std::string_view strText)
+{
+    return !strText.empty() && (std::isspace(static_cast<unsigned char>(strText.front())) ||
+                                std::isspace(static_cast<unsigned char>(strText.back())));
+}
+
 void SetXmlText(pugi::xml_node t, std::string_view strText)
 {
-    const std::string text(strText);
-    const bool bEdgeBlank = !text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) ||
-                                              std::isspace(static_cast<unsigned char>(text.back())));
-    if (bEdgeBlank && !t.attribute("xml:space"))
+    if (HasEdgeBlank(strText) && !t.attribute("xml:space"))
         t.append_attribute("xml:space").set_value("preserve");
-    t.text().set(text.c_str());
+    t.text().set(std::string(strText).c_str());
 }
 
 St_IoResult CExcelSharedStrings::Load(const COoxmlPackage& package, std::string strPart)
 {
     m_strPart = std::move(strPart);
+    m_vecItems.clear();
     m_mapIndex.clear();
-    m_nCount = 0;
     m_bChanged = false;
     St_IoResult result = package.ReadXml(m_strPart, m_doc);
     if (!result.IsOk())
@@ -28,8 +31,8 @@ St_IoResult CExcelSharedStrings::Load(const COoxmlPackage& package, std::string 
     for (pugi::xml_node item : m_doc.child("sst").children("si")) {
         pugi::xml_node t = item.child("t");
         if (t && !item.child("r"))
-            m_mapIndex.emplace(t.text().get(), m_nCount);
-        ++m_nCount;
+            m_mapIndex.emplace(t.text().get(), static_cast<int>(m_vecItems.size()));
+        m_vecItems.push_back(item);
     }
     return {};
 }
@@ -49,25 +52,26 @@ int CExcelSharedStrings::Add(std::string_view strText)
     m_bChanged = true;
     if (auto it = m_mapIndex.find(strText); it != m_mapIndex.end())
         return it->second;
-    SetXmlText(table.append_child("si").append_child("t"), strText);
-    const int nIndex = m_nCount++;
-    m_mapIndex.emplace(std::string(strText), nIndex);
+    pugi::xml_node item = table.append_child("si");
+    pugi::xml_node t = item.append_child("t");
+    SetXmlText(t, strText);
+    const auto nIndex = static_cast<int>(m_vecItems.size());
+    m_vecItems.push_back(item);
+    m_mapIndex.emplace(t.text().get(), nIndex);
     if (pugi::xml_attribute unique = table.attribute("uniqueCount"))
-        unique.set_value(m_nCount);
+        unique.set_value(static_cast<int>(m_vecItems.size()));
     return nIndex;
 }
 
 std::optional<std::string> CExcelSharedStrings::Text(int nIndex) const
 {
-    for (pugi::xml_node item : m_doc.child("sst").children("si")) {
-        if (nIndex-- != 0)
-            continue;
-        std::string text = item.child("t").text().get();
-        for (pugi::xml_node run : item.children("r"))
-            text += run.child("t").text().get();
-        return text;
-    }
-    return std::nullopt;
+    if (nIndex < 0 || nIndex >= static_cast<int>(m_vecItems.size()))
+        return std::nullopt;
+    pugi::xml_node item = m_vecItems[static_cast<std::size_t>(nIndex)];
+    std::string text = item.child("t").text().get();
+    for (pugi::xml_node run : item.children("r"))
+        text += run.child("t").text().get();
+    return text;
 }
 
 }  // namespace ferrolens

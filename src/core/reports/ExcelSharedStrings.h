@@ -4,10 +4,11 @@
 
 #include <pugixml.hpp>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace ferrolens {
 
@@ -27,12 +28,14 @@ public:
 private:
     std::string m_strPart;
     pugi::xml_document m_doc;
-    std::map<std::string, int, std::less<>> m_mapIndex;
-    int m_nCount = 0;
+    std::vector<pugi::xml_node> m_vecItems;  // the <si> by index
+    std::unordered_map<std::string_view, int> m_mapIndex;  // plain texts; the views are of m_doc's texts
     bool m_bChanged = false;
 };
 
 // Writes a text into <t>, keeping leading and trailing blanks that XML would let go.
 void SetXmlText(pugi::xml_node t, std::string_view strText);
+// True when the text begins or ends with a blank: its <t> then says xml:space="preserve".
+bool HasEdgeBlank(std::string_view strText);
 
 }  // namespace ferrolens

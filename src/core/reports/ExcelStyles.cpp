@@ -27,28 +27,26 @@ std::string NodeText(pugi::xml_node node)
 }
 
 // Appends a copy of the model to the list unless an equal entry exists; returns its index.
-int FindOrAppend(pugi::xml_node list, const char* szItem, pugi::xml_node model)
+int FindOrAppend(pugi::xml_node list, std::vector<pugi::xml_node>& vecItems, pugi::xml_node model)
 {
     const std::string strModel = NodeText(model);
-    int nIndex = 0;
-    for (pugi::xml_node item : list.children(szItem)) {
-        if (NodeText(item) == strModel)
-            return nIndex;
-        ++nIndex;
-    }
-    list.append_copy(model);
-    list.attribute("count") ? list.attribute("count").set_value(nIndex + 1)
-                            : list.append_attribute("count").set_value(nIndex + 1);
-    return nIndex;
+    const auto it = std::find_if(vecItems.begin(), vecItems.end(),
+                                 [&](pugi::xml_node item) { return NodeText(item) == strModel; });
+    if (it != vecItems.end())
+        return static_cast<int>(it - vecItems.begin());
+    vecItems.push_back(list.append_copy(model));
+    const auto nCount = static_cast<int>(vecItems.size());
+    list.attribute("count") ? list.attribute("count").set_value(nCount)
+                            : list.append_attribute("count").set_value(nCount);
+    return nCount - 1;
 }
 
-pugi::xml_node Nth(pugi::xml_node list, const char* szItem, int nIndex)
+std::vector<pugi::xml_node> Items(pugi::xml_node list, const char* szItem)
 {
-    for (pugi::xml_node item : list.children(szItem)) {
-        if (nIndex-- == 0)
-            return item;
-    }
-    return {};
+    std::vector<pugi::xml_node> vecItems;
+    for (pugi::xml_node item : list.children(szItem))
+        vecItems.push_back(item);
+    return vecItems;
 }
 
 void SetAttribute(pugi::xml_node node, const char* szName, const char* szValue)
@@ -91,7 +89,11 @@ St_IoResult CExcelStyles::Load(const COoxmlPackage& package, std::string strPart
     if (!result.IsOk())
         return result;
     pugi::xml_node sheet = m_doc.child("styleSheet");
-    if (!sheet.child("cellXfs").child("xf") || !sheet.child("fonts").child("font"))
+    m_vecFormats = Items(sheet.child("cellXfs"), "xf");
+    m_vecFonts = Items(sheet.child("fonts"), "font");
+    m_vecNumberFormats = Items(sheet.child("numFmts"), "numFmt");
+    m_mapChanged.clear();
+    if (m_vecFormats.empty() || m_vecFonts.empty())
         return St_IoResult::Failure(EIoStatus::ReadFailed, package.Name(),
                                     "part " + m_strPart + " has no cell formats or no fonts");
     return {};
@@ -105,44 +107,60 @@ void CExcelStyles::Store(COoxmlPackage& package) const
 
 int CExcelStyles::FormatCount() const
 {
-    const auto formats = m_doc.child("styleSheet").child("cellXfs").children("xf");
-    return static_cast<int>(std::distance(formats.begin(), formats.end()));
+    return static_cast<int>(m_vecFormats.size());
 }
 
+// An index beyond a list reads as its first entry, the default.
 pugi::xml_node CExcelStyles::CellFormat(int nFormat) const
 {
-    pugi::xml_node list = m_doc.child("styleSheet").child("cellXfs");
-    pugi::xml_node format = Nth(list, "xf", nFormat);
-    return format ? format : list.child("xf");  // an index beyond the list reads as the default
+    return nFormat >= 0 && nFormat < FormatCount() ? m_vecFormats[static_cast<std::size_t>(nFormat)]
+                                                   : m_vecFormats.front();
 }
 
 pugi::xml_node CExcelStyles::Font(int nFormat) const
 {
-    pugi::xml_node list = m_doc.child("styleSheet").child("fonts");
-    pugi::xml_node font = Nth(list, "font", CellFormat(nFormat).attribute("fontId").as_int());
-    return font ? font : list.child("font");
+    const int nFont = CellFormat(nFormat).attribute("fontId").as_int();
+    return nFont >= 0 && nFont < static_cast<int>(m_vecFonts.size()) ? m_vecFonts[static_cast<std::size_t>(nFont)]
+                                                                      : m_vecFonts.front();
 }
 
-std::string CExcelStyles::NumberFormatCode(int nFormat) const
+std::string_view CExcelStyles::FormatCode(int nFormat) const
 {
     const int nId = CellFormat(nFormat).attribute("numFmtId").as_int();
-    for (pugi::xml_node custom : m_doc.child("styleSheet").child("numFmts").children("numFmt")) {
+    for (pugi::xml_node custom : m_vecNumberFormats) {
         if (custom.attribute("numFmtId").as_int() == nId)
             return custom.attribute("formatCode").as_string();
     }
     for (const auto& [nBuiltin, strCode] : kBuiltinFormats) {
         if (nBuiltin == nId)
-            return std::string(strCode);
+            return strCode;
     }
     return "General";
 }
 
-bool CExcelStyles::IsTextFormat(int nFormat) const { return NumberFormatCode(nFormat) == "@"; }
+std::string CExcelStyles::NumberFormatCode(int nFormat) const { return std::string(FormatCode(nFormat)); }
+bool CExcelStyles::IsTextFormat(int nFormat) const { return FormatCode(nFormat) == "@"; }
 bool CExcelStyles::IsBold(int nFormat) const { return FlagOn(Font(nFormat).child("b")); }
 bool CExcelStyles::IsItalic(int nFormat) const { return FlagOn(Font(nFormat).child("i")); }
 bool CExcelStyles::IsWrapText(int nFormat) const
 {
     return CellFormat(nFormat).child("alignment").attribute("wrapText").as_bool();
+}
+
+int CExcelStyles::Changed(EChange eChange, int nFormat, int nArgument, const std::function<int()>& derive)
+{
+    // A format or font index beyond its list reads as the default only until the list grows
+    // that far, so what is made of it is not remembered.
+    const bool bInLists = nFormat >= 0 && nFormat < FormatCount() &&
+                          CellFormat(nFormat).attribute("fontId").as_int() < static_cast<int>(m_vecFonts.size());
+    if (!bInLists)
+        return derive();
+    const auto key = std::make_tuple(eChange, nFormat, nArgument);
+    if (const auto it = m_mapChanged.find(key); it != m_mapChanged.end())
+        return it->second;
+    const int nChanged = derive();
+    m_mapChanged.emplace(key, nChanged);
+    return nChanged;
 }
 
 int CExcelStyles::DeriveFormat(int nFormat, const std::function<void(pugi::xml_node)>& edit)
@@ -151,7 +169,7 @@ int CExcelStyles::DeriveFormat(int nFormat, const std::function<void(pugi::xml_n
     pugi::xml_node model = scratch.append_copy(CellFormat(nFormat));
     edit(model);
     const int nCount = FormatCount();
-    const int nIndex = FindOrAppend(m_doc.child("styleSheet").child("cellXfs"), "xf", model);
+    const int nIndex = FindOrAppend(m_doc.child("styleSheet").child("cellXfs"), m_vecFormats, model);
     m_bChanged = m_bChanged || nIndex == nCount;
     return nIndex;
 }
@@ -161,7 +179,7 @@ int CExcelStyles::DeriveFont(int nFormat, const std::function<void(pugi::xml_nod
     pugi::xml_document scratch;
     pugi::xml_node model = scratch.append_copy(Font(nFormat));
     edit(model);
-    const int nFontId = FindOrAppend(m_doc.child("styleSheet").child("fonts"), "font", model);
+    const int nFontId = FindOrAppend(m_doc.child("styleSheet").child("fonts"), m_vecFonts, model);
     return DeriveFormat(nFormat, [nFontId](pugi::xml_node xf) {
         SetAttribute(xf, "fontId", std::to_string(nFontId).c_str());
         SetAttribute(xf, "applyFont", "1");
@@ -170,31 +188,39 @@ int CExcelStyles::DeriveFont(int nFormat, const std::function<void(pugi::xml_nod
 
 int CExcelStyles::WithBold(int nFormat, bool bBold)
 {
-    return DeriveFont(nFormat, [bBold](pugi::xml_node font) { SetFontFlag(font, "b", bBold); });
+    return Changed(EChange::Bold, nFormat, bBold, [&] {
+        return DeriveFont(nFormat, [bBold](pugi::xml_node font) { SetFontFlag(font, "b", bBold); });
+    });
 }
 
 int CExcelStyles::WithItalic(int nFormat, bool bItalic)
 {
-    return DeriveFont(nFormat, [bItalic](pugi::xml_node font) { SetFontFlag(font, "i", bItalic); });
+    return Changed(EChange::Italic, nFormat, bItalic, [&] {
+        return DeriveFont(nFormat, [bItalic](pugi::xml_node font) { SetFontFlag(font, "i", bItalic); });
+    });
 }
 
 int CExcelStyles::WithWrapText(int nFormat, bool bWrap)
 {
-    return DeriveFormat(nFormat, [bWrap](pugi::xml_node xf) {
-        pugi::xml_node alignment = xf.child("alignment");
-        if (!alignment)
-            alignment = xf.prepend_child("alignment");  // alignment comes first among an xf's children
-        SetAttribute(alignment, "wrapText", bWrap ? "1" : "0");
-        SetAttribute(xf, "applyAlignment", "1");
+    return Changed(EChange::WrapText, nFormat, bWrap, [&] {
+        return DeriveFormat(nFormat, [bWrap](pugi::xml_node xf) {
+            pugi::xml_node alignment = xf.child("alignment");
+            if (!alignment)
+                alignment = xf.prepend_child("alignment");  // alignment comes first among an xf's children
+            SetAttribute(alignment, "wrapText", bWrap ? "1" : "0");
+            SetAttribute(xf, "applyAlignment", "1");
+        });
     });
 }
 
 int CExcelStyles::WithNumberFormat(int nFormat, std::string_view strCode)
 {
     const int nId = NumberFormatId(strCode);
-    return DeriveFormat(nFormat, [nId](pugi::xml_node xf) {
-        SetAttribute(xf, "numFmtId", std::to_string(nId).c_str());
-        SetAttribute(xf, "applyNumberFormat", "1");
+    return Changed(EChange::NumberFormat, nFormat, nId, [&] {
+        return DeriveFormat(nFormat, [nId](pugi::xml_node xf) {
+            SetAttribute(xf, "numFmtId", std::to_string(nId).c_str());
+            SetAttribute(xf, "applyNumberFormat", "1");
+        });
     });
 }
 
@@ -204,21 +230,20 @@ int CExcelStyles::NumberFormatId(std::string_view strCode)
         if (strBuiltin == strCode)
             return nBuiltin;
     }
-    pugi::xml_node sheet = m_doc.child("styleSheet");
-    pugi::xml_node list = sheet.child("numFmts");
     int nNextId = kFirstCustomFormatId;
-    for (pugi::xml_node custom : list.children("numFmt")) {
+    for (pugi::xml_node custom : m_vecNumberFormats) {
         if (custom.attribute("formatCode").as_string() == strCode)
             return custom.attribute("numFmtId").as_int();
         nNextId = std::max(nNextId, custom.attribute("numFmtId").as_int() + 1);
     }
+    pugi::xml_node sheet = m_doc.child("styleSheet");
+    pugi::xml_node list = sheet.child("numFmts");
     if (!list)
         list = sheet.prepend_child("numFmts");  // the list of number formats opens the styles part
-    pugi::xml_node custom = list.append_child("numFmt");
+    pugi::xml_node custom = m_vecNumberFormats.emplace_back(list.append_child("numFmt"));
     custom.append_attribute("numFmtId").set_value(nNextId);
     custom.append_attribute("formatCode").set_value(std::string(strCode).c_str());
-    const auto entries = list.children("numFmt");
-    SetAttribute(list, "count", std::to_string(std::distance(entries.begin(), entries.end())).c_str());
+    SetAttribute(list, "count", std::to_string(m_vecNumberFormats.size()).c_str());
     m_bChanged = true;
     return nNextId;
 }

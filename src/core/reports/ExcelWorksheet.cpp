@@ -20,12 +20,6 @@ constexpr std::array<const char*, 20> kAfterMergeCells{
     "cellWatches", "ignoredErrors", "smartTags", "drawing", "legacyDrawing", "legacyDrawingHF",
     "picture", "oleObjects", "extLst"};
 
-St_CellPos CellPosition(pugi::xml_node cell)
-{
-    const auto pos = ParseCellReference(cell.attribute("r").as_string());
-    return pos ? *pos : St_CellPos{0, 0};
-}
-
 void SetAttribute(pugi::xml_node node, const char* szName, const std::string& strValue)
 {
     pugi::xml_attribute attribute = node.attribute(szName);
@@ -34,11 +28,31 @@ void SetAttribute(pugi::xml_node node, const char* szName, const std::string& st
     attribute.set_value(strValue.c_str());
 }
 
-void ClearValue(pugi::xml_node cell)
+St_CellArea Shifted(const St_CellArea& area, int nRows, int nCols)
 {
-    cell.remove_attribute("t");
-    while (pugi::xml_node child = cell.first_child())
-        cell.remove_child(child);
+    return {{area.stFirst.nRow + nRows, area.stFirst.nCol + nCols},
+            {area.stLast.nRow + nRows, area.stLast.nCol + nCols}};
+}
+
+// Writes the element with the content the function writes: <name ...>content</name>, or
+// <name .../> when there is none, as the XML library writes an element.
+template <typename WriteContent>
+void AppendElementXml(std::string& out, pugi::xml_node element, WriteContent writeContent)
+{
+    out += '<';
+    out += element.name();
+    out += AttributesXml(element);
+    out += '>';
+    const std::size_t nStart = out.size();
+    writeContent(out);
+    if (out.size() == nStart) {
+        out.back() = '/';
+        out += '>';
+        return;
+    }
+    out += "</";
+    out += element.name();
+    out += '>';
 }
 
 }  // namespace
@@ -53,9 +67,11 @@ St_IoResult CExcelWorksheet::Load(const COoxmlPackage& package)
     St_IoResult result = package.ReadXml(m_strPart, m_doc);
     if (!result.IsOk())
         return result;
-    if (!m_doc.child("worksheet").child("sheetData"))
+    if (!SheetData())
         return St_IoResult::Failure(EIoStatus::ReadFailed, package.Name(),
                                     "sheet \"" + m_strName + "\" (" + m_strPart + ") has no cell data");
+    m_data.Load(SheetData());
+    m_merges.Load(m_doc.child("worksheet").child("mergeCells"));
     return {};
 }
 
@@ -63,11 +79,8 @@ void CExcelWorksheet::Store(COoxmlPackage& package)
 {
     if (!m_bChanged)
         return;
-    // A row's span is only a hint to readers; after pastes it may be wrong, so it goes.
-    for (pugi::xml_node row : SheetData().children("row"))
-        row.remove_attribute("spans");
     UpdateDimension();
-    package.WriteXml(m_strPart, m_doc);
+    package.WritePart(m_strPart, PartXml());
 }
 
 void CExcelWorksheet::UpdateDimension()
@@ -75,17 +88,37 @@ void CExcelWorksheet::UpdateDimension()
     pugi::xml_node dimension = m_doc.child("worksheet").child("dimension");
     if (!dimension)
         return;
-    St_CellArea extent{{kMaxSheetRow, kMaxSheetCol}, {1, 1}};
-    bool bAny = false;
-    for (pugi::xml_node row : SheetData().children("row")) {
-        for (pugi::xml_node cell : row.children("c")) {
-            const St_CellPos pos = CellPosition(cell);
-            extent.stFirst = {std::min(extent.stFirst.nRow, pos.nRow), std::min(extent.stFirst.nCol, pos.nCol)};
-            extent.stLast = {std::max(extent.stLast.nRow, pos.nRow), std::max(extent.stLast.nCol, pos.nCol)};
-            bAny = true;
+    const auto extent = m_data.Extent();
+    SetAttribute(dimension, "ref", extent ? FormatAreaReference(*extent) : std::string("A1"));
+}
+
+// The part as the XML library would write the whole document, the rows and merged areas in
+// their elements.
+std::string CExcelWorksheet::PartXml() const
+{
+    const pugi::xml_node sheet = m_doc.child("worksheet");
+    const pugi::xml_node data = SheetData();
+    const pugi::xml_node merges = sheet.child("mergeCells");
+    std::string text;
+    // A <mergeCell ref="..."/> takes at most 40 characters.
+    text.reserve(m_data.XmlSizeHint() + 48 * m_merges.Count() + 4096);
+    for (pugi::xml_node node : m_doc.children()) {
+        if (node != sheet) {
+            AppendNodeXml(text, node);
+            continue;
         }
+        AppendElementXml(text, sheet, [&](std::string& out) {
+            for (pugi::xml_node child : sheet.children()) {
+                if (child == data)
+                    AppendElementXml(out, child, [&](std::string& rows) { m_data.AppendXml(rows); });
+                else if (child == merges)
+                    AppendElementXml(out, child, [&](std::string& areas) { m_merges.AppendXml(areas); });
+                else
+                    AppendNodeXml(out, child);
+            }
+        });
     }
-    SetAttribute(dimension, "ref", bAny ? FormatAreaReference(extent) : std::string("A1"));
+    return text;
 }
 
 CExcelRange CExcelWorksheet::Range(std::string_view strCell1, std::string_view strCell2)
@@ -120,88 +153,22 @@ pugi::xml_node CExcelWorksheet::SheetData() const
     return m_doc.child("worksheet").child("sheetData");
 }
 
-pugi::xml_node CExcelWorksheet::FindRow(int nRow) const
-{
-    for (pugi::xml_node row : SheetData().children("row")) {
-        const int nIndex = row.attribute("r").as_int();
-        if (nIndex == nRow)
-            return row;
-        if (nIndex > nRow)
-            break;
-    }
-    return {};
-}
-
-pugi::xml_node CExcelWorksheet::MakeRow(int nRow)
-{
-    m_bChanged = true;
-    pugi::xml_node data = SheetData();
-    for (pugi::xml_node row : data.children("row")) {
-        const int nIndex = row.attribute("r").as_int();
-        if (nIndex == nRow)
-            return row;
-        if (nIndex > nRow) {
-            pugi::xml_node created = data.insert_child_before("row", row);
-            created.append_attribute("r").set_value(nRow);
-            return created;
-        }
-    }
-    pugi::xml_node created = data.append_child("row");
-    created.append_attribute("r").set_value(nRow);
-    return created;
-}
-
-pugi::xml_node CExcelWorksheet::FindCell(St_CellPos pos) const
-{
-    for (pugi::xml_node cell : FindRow(pos.nRow).children("c")) {
-        if (CellPosition(cell).nCol == pos.nCol)
-            return cell;
-    }
-    return {};
-}
-
-pugi::xml_node CExcelWorksheet::MakeCell(St_CellPos pos)
-{
-    pugi::xml_node row = MakeRow(pos.nRow);
-    pugi::xml_node cell;
-    for (pugi::xml_node existing : row.children("c")) {
-        const int nCol = CellPosition(existing).nCol;
-        if (nCol == pos.nCol)
-            return existing;
-        if (nCol > pos.nCol) {
-            cell = row.insert_child_before("c", existing);
-            break;
-        }
-    }
-    if (!cell)
-        cell = row.append_child("c");
-    cell.append_attribute("r").set_value(FormatCellReference(pos).c_str());
-    // A new cell takes the format of its row, as a cell typed into a formatted row does.
-    if (row.attribute("customFormat").as_bool() && row.attribute("s"))
-        cell.append_attribute("s").set_value(row.attribute("s").as_int());
-    return cell;
-}
-
 int CExcelWorksheet::CellFormat(St_CellPos pos) const
 {
-    return FindCell(pos).attribute("s").as_int();
+    return m_data.CellFormat(pos);
 }
 
 void CExcelWorksheet::SetCellFormat(St_CellPos pos, int nFormat)
 {
-    pugi::xml_node cell = MakeCell(pos);
-    if (nFormat == 0)
-        cell.remove_attribute("s");
-    else
-        SetAttribute(cell, "s", std::to_string(nFormat));
+    m_bChanged = true;
+    m_data.SetCellFormat(pos, nFormat);
 }
 
 void CExcelWorksheet::SetCellText(St_CellPos pos, std::string_view strText)
 {
-    pugi::xml_node cell = MakeCell(pos);
-    ClearValue(cell);
+    m_bChanged = true;
+    const int nFormat = m_data.ClearValue(pos);
     CExcelStyles& styles = m_workbook.Styles();
-    const int nFormat = cell.attribute("s").as_int();
     St_CellTextValue value = ClassifyCellText(strText);
     if (styles.IsTextFormat(nFormat) && value.eKind != ECellTextKind::Empty) {
         value.eKind = ECellTextKind::Text;
@@ -214,55 +181,30 @@ void CExcelWorksheet::SetCellText(St_CellPos pos, std::string_view strText)
         SetCellFormat(pos, styles.WithNumberFormat(nFormat, PercentFormatCode(value.nPercentDecimals)));
         [[fallthrough]];
     case ECellTextKind::Number:
-        cell.append_child("v").text().set(FormatCellNumber(value.fNumber).c_str());
+        m_data.SetValue(pos, ECellContent::Number, FormatCellNumber(value.fNumber));
         return;
     case ECellTextKind::Text:
-        if (CExcelSharedStrings* pStrings = m_workbook.SharedStrings()) {
-            cell.append_attribute("t").set_value("s");
-            cell.append_child("v").text().set(pStrings->Add(value.strText));
-        } else {
-            cell.append_attribute("t").set_value("inlineStr");
-            SetXmlText(cell.append_child("is").append_child("t"), value.strText);
-        }
+        if (CExcelSharedStrings* pStrings = m_workbook.SharedStrings())
+            m_data.SetValue(pos, ECellContent::SharedText, std::to_string(pStrings->Add(value.strText)));
+        else
+            m_data.SetValue(pos, ECellContent::InlineText, value.strText);
         return;
     }
 }
 
 std::string CExcelWorksheet::CellText(St_CellPos pos) const
 {
-    pugi::xml_node cell = FindCell(pos);
-    const std::string_view strType = cell.attribute("t").as_string();
-    if (strType == "inlineStr") {
-        std::string text = cell.child("is").child("t").text().get();
-        for (pugi::xml_node run : cell.child("is").children("r"))
-            text += run.child("t").text().get();
-        return text;
-    }
-    const std::string strValue = cell.child("v").text().get();
-    if (strType == "s") {
-        CExcelSharedStrings* pStrings = m_workbook.SharedStrings();
-        const auto text = pStrings ? pStrings->Text(cell.child("v").text().as_int(-1)) : std::nullopt;
-        return text ? *text : std::string();
-    }
-    return strValue;
+    return m_data.CellText(pos, m_workbook.SharedStrings());
 }
 
 std::optional<double> CExcelWorksheet::RowHeight(int nRow) const
 {
-    pugi::xml_node row = FindRow(nRow);
-    if (!row.attribute("ht"))
-        return std::nullopt;
-    return row.attribute("ht").as_double();
+    return m_data.RowHeight(nRow);
 }
 
 std::vector<St_CellArea> CExcelWorksheet::MergedAreas() const
 {
-    std::vector<St_CellArea> areas;
-    for (pugi::xml_node merge : m_doc.child("worksheet").child("mergeCells").children("mergeCell")) {
-        if (const auto area = ParseAreaReference(merge.attribute("ref").as_string()))
-            areas.push_back(*area);
-    }
-    return areas;
+    return m_merges.Areas();
 }
 
 pugi::xml_node CExcelWorksheet::MergeList(bool bCreate)
@@ -283,38 +225,9 @@ St_SheetBlock CExcelWorksheet::CopyBlock(const St_CellArea& area) const
     St_SheetBlock block;
     block.nRows = area.RowCount();
     block.nCols = area.ColCount();
-    block.pDoc = std::make_shared<pugi::xml_document>();
-    pugi::xml_node root = block.pDoc->append_child("block");
-    for (pugi::xml_node row : SheetData().children("row")) {
-        const int nRow = row.attribute("r").as_int();
-        if (nRow < area.stFirst.nRow || nRow > area.stLast.nRow)
-            continue;
-        pugi::xml_node copiedRow = root.append_child("row");
-        for (pugi::xml_attribute attribute : row.attributes()) {
-            const std::string_view strName = attribute.name();
-            if (strName != "r" && strName != "spans")
-                copiedRow.append_copy(attribute);
-        }
-        copiedRow.append_attribute("o").set_value(nRow - area.stFirst.nRow);
-        for (pugi::xml_node cell : row.children("c")) {
-            const St_CellPos pos = CellPosition(cell);
-            if (!area.Contains(pos))
-                continue;
-            pugi::xml_node copiedCell = copiedRow.append_copy(cell);
-            copiedCell.remove_attribute("r");
-            copiedCell.append_attribute("o").set_value(pos.nCol - area.stFirst.nCol);
-            // Formulas are not re-addressed; the copy keeps the last computed value.
-            copiedCell.remove_child("f");
-        }
-    }
-    for (const St_CellArea& merged : MergedAreas()) {
-        if (area.Contains(merged.stFirst) && area.Contains(merged.stLast)) {
-            const St_CellArea relative{
-                {merged.stFirst.nRow - area.stFirst.nRow + 1, merged.stFirst.nCol - area.stFirst.nCol + 1},
-                {merged.stLast.nRow - area.stFirst.nRow + 1, merged.stLast.nCol - area.stFirst.nCol + 1}};
-            root.append_child("merge").append_attribute("ref").set_value(FormatAreaReference(relative).c_str());
-        }
-    }
+    block.vecRows = m_data.CopyRows(area);
+    for (const St_CellArea& merged : m_merges.Within(area))
+        block.vecMerges.push_back(Shifted(merged, 1 - area.stFirst.nRow, 1 - area.stFirst.nCol));
     return block;
 }
 
@@ -324,62 +237,18 @@ void CExcelWorksheet::PasteBlock(const St_SheetBlock& block, St_CellPos topLeft)
     if (target.stLast.nRow > kMaxSheetRow || target.stLast.nCol > kMaxSheetCol)
         throw COfficeError("Paste: the block does not fit on the sheet below " + FormatCellReference(topLeft));
     m_bChanged = true;
+    m_data.PasteRows(block.vecRows, target);
 
-    // The block replaces whatever was there, blanks included.
-    for (pugi::xml_node row : SheetData().children("row")) {
-        const int nRow = row.attribute("r").as_int();
-        if (nRow < target.stFirst.nRow || nRow > target.stLast.nRow)
-            continue;
-        for (pugi::xml_node cell = row.child("c"); cell;) {
-            pugi::xml_node next = cell.next_sibling("c");
-            if (target.Contains(CellPosition(cell)))
-                row.remove_child(cell);
-            cell = next;
-        }
-    }
-    pugi::xml_node root = block.pDoc->child("block");
-    for (pugi::xml_node copiedRow : root.children("row")) {
-        const int nRow = topLeft.nRow + copiedRow.attribute("o").as_int();
-        pugi::xml_node row = MakeRow(nRow);
-        for (pugi::xml_attribute attribute : copiedRow.attributes()) {
-            const std::string_view strName = attribute.name();
-            if (strName != "o")
-                SetAttribute(row, attribute.name(), attribute.value());
-        }
-        for (pugi::xml_node copiedCell : copiedRow.children("c")) {
-            const St_CellPos pos{nRow, topLeft.nCol + copiedCell.attribute("o").as_int()};
-            pugi::xml_node cell = MakeCell(pos);
-            for (pugi::xml_attribute attribute : copiedCell.attributes()) {
-                if (std::string_view(attribute.name()) != "o")
-                    SetAttribute(cell, attribute.name(), attribute.value());
-            }
-            for (pugi::xml_node child : copiedCell.children())
-                cell.append_copy(child);
-        }
-    }
-
-    pugi::xml_node list = MergeList(root.child("merge"));
-    for (pugi::xml_node merge = list.child("mergeCell"); merge;) {
-        pugi::xml_node next = merge.next_sibling("mergeCell");
-        const auto area = ParseAreaReference(merge.attribute("ref").as_string());
-        if (area && area->Overlaps(target))
-            list.remove_child(merge);
-        merge = next;
-    }
-    for (pugi::xml_node merge : root.children("merge")) {
-        const auto relative = ParseAreaReference(merge.attribute("ref").as_string());
-        const St_CellArea placed{{relative->stFirst.nRow + topLeft.nRow - 1, relative->stFirst.nCol + topLeft.nCol - 1},
-                                 {relative->stLast.nRow + topLeft.nRow - 1, relative->stLast.nCol + topLeft.nCol - 1}};
-        list.append_child("mergeCell").append_attribute("ref").set_value(FormatAreaReference(placed).c_str());
-    }
-    if (list) {
-        const auto merges = list.children("mergeCell");
-        const auto nCount = std::distance(merges.begin(), merges.end());
-        if (nCount == 0)
-            m_doc.child("worksheet").remove_child(list);
-        else
-            SetAttribute(list, "count", std::to_string(nCount));
-    }
+    pugi::xml_node list = MergeList(!block.vecMerges.empty());
+    if (!list)
+        return;
+    m_merges.RemoveOverlapping(target);
+    for (const St_CellArea& relative : block.vecMerges)
+        m_merges.Add(Shifted(relative, topLeft.nRow - 1, topLeft.nCol - 1));
+    if (m_merges.Count() == 0)
+        m_doc.child("worksheet").remove_child(list);
+    else
+        SetAttribute(list, "count", std::to_string(m_merges.Count()));
 }
 
 }  // namespace ferrolens

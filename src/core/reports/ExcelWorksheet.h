@@ -2,11 +2,12 @@
 
 #include "common/IoResult.h"
 #include "reports/CellReference.h"
+#include "reports/ExcelMergedAreas.h"
 #include "reports/ExcelRange.h"
+#include "reports/ExcelSheetData.h"
 
 #include <pugixml.hpp>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,15 +19,16 @@ class CExcelWorkbook;
 class COoxmlPackage;
 
 // A copied block of cells: cells, row heights and merged areas, with positions relative to
-// the block's top-left cell, so it can be pasted anywhere.
+// the block's top-left cell, so it can be pasted anywhere, on any sheet.
 struct St_SheetBlock {
     int nRows = 0;
     int nCols = 0;
-    // <row o="0" ht=".." ...><c o="0" s=".." t=".."><v>..</v></c></row> ... <merge ref=".."/>
-    std::shared_ptr<pugi::xml_document> pDoc;
+    std::vector<St_BlockRow> vecRows;
+    std::vector<St_CellArea> vecMerges;  // {1, 1} is the block's top-left cell
 };
 
-// One sheet of a workbook, held as its XML part and written back on save.
+// One sheet of a workbook, written back on save. Its rows and merged areas are held apart
+// from the rest of its XML part, which stays a document.
 class CExcelWorksheet {
 public:
     CExcelWorksheet(CExcelWorkbook& workbook, std::string strName, std::string strPart);
@@ -63,17 +65,16 @@ public:
 
 private:
     pugi::xml_node SheetData() const;
-    pugi::xml_node FindRow(int nRow) const;
-    pugi::xml_node MakeRow(int nRow);
-    pugi::xml_node FindCell(St_CellPos pos) const;
-    pugi::xml_node MakeCell(St_CellPos pos);
     pugi::xml_node MergeList(bool bCreate);
     void UpdateDimension();
+    std::string PartXml() const;
 
     CExcelWorkbook& m_workbook;
     std::string m_strName;
     std::string m_strPart;
-    pugi::xml_document m_doc;
+    pugi::xml_document m_doc;  // without the rows and merged areas
+    CExcelSheetData m_data;
+    CExcelMergedAreas m_merges;
     St_CellArea m_stSelection;
     bool m_bChanged = false;
 };

@@ -25,6 +25,8 @@ std::string ZipErrorText(zip_error_t* pError)
     return text;
 }
 
+constexpr zip_uint32_t kDeflateLevel = 1;
+
 struct St_ZipCloser {
     void operator()(zip_t* pZip) const { zip_discard(pZip); }
 };
@@ -173,10 +175,16 @@ St_IoResult COoxmlPackage::SaveBytes(std::string& bytes) const
         zip_source_t* pPart = zip_source_buffer(pZip, content.data(), content.size(), 0);
         if (!pPart)
             return Fail("cannot add part " + strPart);
-        if (zip_file_add(pZip, strPart.c_str(), pPart, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t nIndex = zip_file_add(pZip, strPart.c_str(), pPart, ZIP_FL_ENC_UTF_8);
+        if (nIndex < 0) {
             zip_source_free(pPart);
             return Fail("cannot add part " + strPart + ": " + zip_strerror(pZip));
         }
+        // The library's default is the slowest level, which spends seconds on a large sheet
+        // to save a fifth of its size.
+        const auto nEntry = static_cast<zip_uint64_t>(nIndex);
+        if (zip_set_file_compression(pZip, nEntry, ZIP_CM_DEFLATE, kDeflateLevel) != 0)
+            return Fail("cannot set the compression of part " + strPart + ": " + zip_strerror(pZip));
     }
     if (zip_close(pZip) != 0)
         return Fail(std::string("cannot pack: ") + zip_strerror(pZip));
