@@ -8,6 +8,7 @@
 #include "dialogs/AddGouJian.h"
 #include "graph/RcWaveWindowWnd.h"
 #include "panel/RcPaneDlg.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace ferrolens {
@@ -204,12 +206,17 @@ void CMainFrame::CreateActions()
     connect(projectInfo, &QAction::triggered, this, [this] { m_settingsCommands->ProjectInformation(); });
     QAction* projectOptions = make("actionProjectOptions", QStringLiteral("Project &Options"));
     connect(projectOptions, &QAction::triggered, this, [this] { m_settingsCommands->ProjectOptions(); });
-    QAction* chinese = make("actionChinese", QStringLiteral("&Chinese"));
     QAction* wordReport =
         make("actionWordReport", QStringLiteral("&Word Report"), ThemedIcon("x-office-document", QStyle::SP_FileIcon));
     connect(wordReport, &QAction::triggered, this, [this] { m_reportCommands->WordReport(); });
-    // The Chinese edition comes later; until then its entry is shown but cannot be chosen.
-    chinese->setEnabled(false);
+    // Each edition offers only the other one.
+    if (m_editionSwitch.Target() == EEdition::Chinese) {
+        QAction* chinese = make("actionChinese", QStringLiteral("&Chinese"));
+        connect(chinese, &QAction::triggered, this, &CMainFrame::OnChinese);
+    } else {
+        QAction* english = make("actionEnglish", QStringLiteral("&English"));
+        connect(english, &QAction::triggered, this, &CMainFrame::OnEnglish);
+    }
 
     QAction* close = make("actionClose", QStringLiteral("&Close"));
     // Closing asks the same save questions as closing the window.
@@ -270,7 +277,7 @@ void CMainFrame::CreateMenus()
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(Action("actionControlPanel"));
     view->addAction(Action("actionFitThicknessAxis"));
-    view->addAction(Action("actionChinese"));
+    view->addAction(Action(m_editionSwitch.Target() == EEdition::Chinese ? "actionChinese" : "actionEnglish"));
     QMenu* tool = menuBar()->addMenu(QStringLiteral("&Tool"));
     tool->addAction(Action("actionGenerateBitmap"));
     tool->addAction(Action("actionWordReport"));
@@ -377,8 +384,31 @@ void CMainFrame::GenerateBitmap()
 
 void CMainFrame::ShowAbout()
 {
-    CAboutDlg dialog(this);
+    QString settingsFile;
+    if (const auto* pFile = dynamic_cast<const CIniFileSettings*>(&m_workspace.Settings())) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::absolute(pFile->Path(), error);
+        settingsFile = QDir::toNativeSeparators(QStringFromPath(error ? pFile->Path() : path));
+    }
+    CAboutDlg dialog(settingsFile, this);
     dialog.exec();
+}
+
+void CMainFrame::OnChinese()
+{
+    SwitchEdition();
+}
+
+void CMainFrame::OnEnglish()
+{
+    SwitchEdition();
+}
+
+void CMainFrame::SwitchEdition()
+{
+    // A missing "Config.txt" is not made: the launcher then starts its default edition.
+    m_editionSwitch.Request();
+    close();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -394,6 +424,11 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     SaveLayout();
+    if (!m_editionSwitch.StartTargetIfRequested())
+        m_prompts.Message(QStringLiteral("The %1 edition could not be started (%2).")
+                              .arg(m_editionSwitch.TargetName(),
+                                   QDir::toNativeSeparators(QStringFromPath(EditionProgram(m_editionSwitch.Target())))),
+                          kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
     event->accept();
 }
 
