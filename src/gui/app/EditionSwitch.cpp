@@ -18,11 +18,6 @@ CEditionSwitch::CEditionSwitch(EEdition eEdition) : m_eEdition(eEdition)
     };
 }
 
-QString CEditionSwitch::TargetName() const
-{
-    return Target() == EEdition::Chinese ? QStringLiteral("Chinese") : QStringLiteral("English");
-}
-
 bool CEditionSwitch::Request()
 {
     m_bRequested = true;

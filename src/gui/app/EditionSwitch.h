@@ -2,8 +2,6 @@
 
 #include "app/Edition.h"
 
-#include <QString>
-
 #include <filesystem>
 #include <functional>
 
@@ -24,8 +22,6 @@ public:
 
     EEdition Edition() const { return m_eEdition; }
     EEdition Target() const { return OtherEdition(m_eEdition); }
-    // The text naming the other edition, as the View menu shows it.
-    QString TargetName() const;
 
     // The command: from now on a close hands over. "Config.txt" in the working directory is
     // written when it exists; returns whether it was.

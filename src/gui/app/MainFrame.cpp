@@ -424,11 +424,14 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     SaveLayout();
-    if (!m_editionSwitch.StartTargetIfRequested())
-        m_prompts.Message(QStringLiteral("The %1 edition could not be started (%2).")
-                              .arg(m_editionSwitch.TargetName(),
-                                   QDir::toNativeSeparators(QStringFromPath(EditionProgram(m_editionSwitch.Target())))),
+    if (!m_editionSwitch.StartTargetIfRequested()) {
+        const QString program = QDir::toNativeSeparators(QStringFromPath(EditionProgram(m_editionSwitch.Target())));
+        m_prompts.Message((m_editionSwitch.Target() == EEdition::Chinese
+                               ? QStringLiteral("The Chinese edition could not be started (%1).")
+                               : QStringLiteral("The English edition could not be started (%1)."))
+                              .arg(program),
                           kNoticeCaption, EPromptButtons::Ok, EPromptIcon::Warning);
+    }
     event->accept();
 }
 
