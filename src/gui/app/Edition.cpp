@@ -26,11 +26,6 @@ unsigned char EditionConfigByte(EEdition eEdition)
     return eEdition == EEdition::English ? 1 : 0;
 }
 
-EEdition EditionOfConfigByte(unsigned char byte)
-{
-    return byte == 1 ? EEdition::English : EEdition::Chinese;
-}
-
 EEdition OtherEdition(EEdition eEdition)
 {
     return eEdition == EEdition::English ? EEdition::Chinese : EEdition::English;

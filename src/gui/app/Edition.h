@@ -18,8 +18,6 @@ inline constexpr std::string_view kEditionConfigFile = "Config.txt";
 // The first byte of "Config.txt" that makes the launcher start eEdition: 1 English, any other
 // value Chinese (0 is what is written).
 unsigned char EditionConfigByte(EEdition eEdition);
-// The edition a first byte of "Config.txt" selects.
-EEdition EditionOfConfigByte(unsigned char byte);
 
 // The other edition, the one the edition switch hands over to.
 EEdition OtherEdition(EEdition eEdition);
