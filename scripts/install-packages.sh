@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Ferrolens needs, only those that are missing, so it is
-# quick and safe to run again. Usage: install-packages.sh run|test
+# quick and safe to run again. Usage: install-packages.sh run|test|deb
 set -euo pipefail
 
 # Qt for the drawing surfaces; metric-compatible fonts for "Arial"/"Times New Roman" and a
@@ -12,11 +12,15 @@ run_packages=(build-essential cmake ninja-build pkg-config libcli11-dev nlohmann
               fonts-liberation2 fonts-wqy-microhei libpugixml-dev libzip-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
                python3-docx python3-openpyxl)
+# dpkg-shlibdeps (dpkg-dev) finds the package's library dependencies; CPack uses `file` to
+# find the programs among the installed files.
+deb_packages=("${run_packages[@]}" dpkg-dev file)
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  deb) wanted=("${deb_packages[@]}") ;;
+  *) echo "usage: $0 run|test|deb" >&2; exit 2 ;;
 esac
 
 missing=()

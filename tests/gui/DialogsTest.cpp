@@ -819,10 +819,16 @@ void DialogsTest::bitmapsRefuseAFolderNameQtCouldNotDecode()
 
 void DialogsTest::aboutBox()
 {
-    CAboutDlg dialog;
+    CAboutDlg dialog(QStringLiteral("/home/user/.local/share/ferrolens/RCCONFIG.ini"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("About Ferrolens"));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("text"))->text(), QString::fromUtf8("Ferrolens，ver: 2.01"));
     QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("icon"))->pixmap().isNull());
+    // Which settings file is in use: a user may keep several working folders.
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("settingsFile"))->text(),
+             QStringLiteral("Settings file: /home/user/.local/share/ferrolens/RCCONFIG.ini"));
+    CAboutDlg defaults;
+    QCOMPARE(defaults.findChild<QLabel*>(QStringLiteral("settingsFile"))->text(),
+             QStringLiteral("Settings: the built-in defaults (no settings file)"));
     auto* pButtons = dialog.findChild<QDialogButtonBox*>();
     QVERIFY(pButtons);
     QCOMPARE(pButtons->buttons().size(), 1);

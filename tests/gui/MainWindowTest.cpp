@@ -515,8 +515,6 @@ private slots:
             program.frame.Action(QString::fromLatin1(name))->trigger();
             QVERIFY2(program.prompts.VerifyAllAnswered(), name);
         }
-        // The Chinese edition is visible but cannot be chosen yet.
-        QVERIFY(!program.frame.Action(QStringLiteral("actionChinese"))->isEnabled());
     }
 
     void removingAndAddingMembersCanBeUndoneAndRedone()

@@ -9,6 +9,7 @@
 #include "settings/SettingsIo.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QStringList>
 
 #include <filesystem>
@@ -21,7 +22,12 @@ CFerrolensApp::CFerrolensApp(int& argc, char** argv) : m_application(argc, argv)
     QApplication::setOrganizationName(QStringLiteral("Ferrolens"));
     QApplication::setApplicationName(QStringLiteral("Ferrolens"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ferrolens"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("applications-science")));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/ferrolens-48.png"));
+    icon.addFile(QStringLiteral(":/icons/ferrolens-256.png"));
+    QApplication::setWindowIcon(icon);
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ferrolens"));
     // QApplication has taken its own options out of argv. QApplication::arguments() would
     // hand the rest over as decoded text, which loses names that are not UTF-8.
 #ifdef _WIN32

@@ -8,6 +8,7 @@
 #include "dialogs/AddGouJian.h"
 #include "graph/RcWaveWindowWnd.h"
 #include "panel/RcPaneDlg.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -206,12 +208,17 @@ void CMainFrame::CreateActions()
     connect(projectInfo, &QAction::triggered, this, [this] { m_settingsCommands->ProjectInformation(); });
     QAction* projectOptions = make("actionProjectOptions", tr("Project &Options"));
     connect(projectOptions, &QAction::triggered, this, [this] { m_settingsCommands->ProjectOptions(); });
-    QAction* chinese = make("actionChinese", tr("&Chinese"));
     QAction* wordReport =
         make("actionWordReport", tr("&Word Report"), ThemedIcon("x-office-document", QStyle::SP_FileIcon));
     connect(wordReport, &QAction::triggered, this, [this] { m_reportCommands->WordReport(); });
-    // The Chinese edition comes later; until then its entry is shown but cannot be chosen.
-    chinese->setEnabled(false);
+    // Each edition offers only the other one.
+    if (m_editionSwitch.Target() == EEdition::Chinese) {
+        QAction* chinese = make("actionChinese", tr("&Chinese"));
+        connect(chinese, &QAction::triggered, this, &CMainFrame::OnChinese);
+    } else {
+        QAction* english = make("actionEnglish", tr("&English"));
+        connect(english, &QAction::triggered, this, &CMainFrame::OnEnglish);
+    }
 
     QAction* close = make("actionClose", tr("&Close"));
     // Closing asks the same save questions as closing the window.
@@ -272,7 +279,7 @@ void CMainFrame::CreateMenus()
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(Action("actionControlPanel"));
     view->addAction(Action("actionFitThicknessAxis"));
-    view->addAction(Action("actionChinese"));
+    view->addAction(Action(m_editionSwitch.Target() == EEdition::Chinese ? "actionChinese" : "actionEnglish"));
     QMenu* tool = menuBar()->addMenu(tr("&Tool"));
     tool->addAction(Action("actionGenerateBitmap"));
     tool->addAction(Action("actionWordReport"));
@@ -393,8 +400,31 @@ void CMainFrame::GenerateBitmap()
 
 void CMainFrame::ShowAbout()
 {
-    CAboutDlg dialog(this);
+    QString settingsFile;
+    if (const auto* pFile = dynamic_cast<const CIniFileSettings*>(&m_workspace.Settings())) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::absolute(pFile->Path(), error);
+        settingsFile = QDir::toNativeSeparators(QStringFromPath(error ? pFile->Path() : path));
+    }
+    CAboutDlg dialog(settingsFile, this);
     dialog.exec();
+}
+
+void CMainFrame::OnChinese()
+{
+    SwitchEdition();
+}
+
+void CMainFrame::OnEnglish()
+{
+    SwitchEdition();
+}
+
+void CMainFrame::SwitchEdition()
+{
+    // A missing "Config.txt" is not made: the launcher then starts its default edition.
+    m_editionSwitch.Request();
+    close();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -410,6 +440,14 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     SaveLayout();
+    if (!m_editionSwitch.StartTargetIfRequested()) {
+        const QString program = QDir::toNativeSeparators(QStringFromPath(EditionProgram(m_editionSwitch.Target())));
+        m_prompts.Message((m_editionSwitch.Target() == EEdition::Chinese
+                               ? tr("The Chinese edition could not be started (%1).")
+                               : tr("The English edition could not be started (%1)."))
+                              .arg(program),
+                          NoticeCaption(), EPromptButtons::Ok, EPromptIcon::Warning);
+    }
     event->accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/EditionSwitch.h"
 #include "app/FileCommands.h"
 #include "app/PrintCommands.h"
 #include "app/Prompts.h"
@@ -41,10 +42,15 @@ public:
     CRcPaneDlg& Panel() { return *m_panel; }
     CFerrolensView& View() { return *m_view; }
     CFolderBar& FoldersPane() { return *m_foldersPane; }
+    CEditionSwitch& EditionSwitch() { return m_editionSwitch; }
     QAction* Action(const QString& objectName) const;
 
     void GenerateBitmap();
     void ShowAbout();
+    // View > Chinese in the English edition, View > English in the Chinese one: records the
+    // choice and closes the window, which then starts the other edition.
+    void OnChinese();
+    void OnEnglish();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,6 +66,7 @@ private:
     void AddRecentFiles(const std::vector<std::filesystem::path>& files);
     void RestoreLayout();
     void SaveLayout();
+    void SwitchEdition();
 
     CWorkspace& m_workspace;
     CPrompts& m_prompts;
@@ -72,6 +79,7 @@ private:
     CFerrolensView* m_view = nullptr;
     QMenu* m_recentMenu = nullptr;
     QLabel* m_memberCount = nullptr;  // the member count, always in the status bar
+    CEditionSwitch m_editionSwitch{CurrentEdition()};
 };
 
 }  // namespace ferrolens

@@ -9,7 +9,7 @@
 
 namespace ferrolens {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+CAboutDlg::CAboutDlg(const QString& strSettingsFile, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("About Ferrolens"));
 
@@ -22,6 +22,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* pText = new QLabel(kAboutText, this);
     pText->setObjectName(QStringLiteral("text"));
     pText->setMinimumWidth(180);
+    auto* pSettings = new QLabel(strSettingsFile.isEmpty()
+                                     ? tr("Settings: the built-in defaults (no settings file)")
+                                     : tr("Settings file: %1").arg(strSettingsFile),
+                                 this);
+    pSettings->setObjectName(QStringLiteral("settingsFile"));
+    pSettings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pSettings->setTextFormat(Qt::PlainText);
 
     auto* pButtons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(pButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -32,6 +39,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     pRow->addWidget(pText, 1, Qt::AlignVCenter);
     auto* pLayout = new QVBoxLayout(this);
     pLayout->addLayout(pRow);
+    pLayout->addSpacing(8);
+    pLayout->addWidget(pSettings);
     pLayout->addSpacing(8);
     pLayout->addWidget(pButtons);
     pLayout->setSizeConstraint(QLayout::SetFixedSize);
