@@ -735,6 +735,14 @@
         <source>About Ferrolens</source>
         <translation>关于 Ferrolens</translation>
     </message>
+    <message>
+        <source>Settings: the built-in defaults (no settings file)</source>
+        <translation>设置：内置默认值（无设置文件）</translation>
+    </message>
+    <message>
+        <source>Settings file: %1</source>
+        <translation>设置文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>ferrolens::CAddGouJian</name>
@@ -1099,6 +1107,18 @@
     <message>
         <source>%1 members</source>
         <translation>%1 个构件</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>英文(&amp;E)</translation>
+    </message>
+    <message>
+        <source>The Chinese edition could not be started (%1).</source>
+        <translation>无法启动中文版（%1）。</translation>
+    </message>
+    <message>
+        <source>The English edition could not be started (%1).</source>
+        <translation>无法启动英文版（%1）。</translation>
     </message>
 </context>
 <context>
