@@ -103,7 +103,7 @@ protected:
 St_GJData Member(const std::string& strName, const std::string& strNum, int nGJType, std::vector<int> vecX,
                  std::vector<int> vecY = {})
 {
-    test::St_ReportMemberSpec stMember;
+    test::St_ReportMemberPlan stMember;
     stMember.strName = strName;
     stMember.strNum = strNum;
     stMember.nGJType = nGJType;

@@ -39,15 +39,15 @@ St_GJData Member(int nDetectType, const std::vector<St_LineSpec>& lines = {})
 {
     St_GJData member;
     member.nDetectType = static_cast<std::int16_t>(nDetectType);
-    for (const St_LineSpec& spec : lines) {
+    for (const St_LineSpec& plan : lines) {
         std::vector<St_PointData> dots;
-        for (int i = 0; i < spec.nDots; ++i)
+        for (int i = 0; i < plan.nDots; ++i)
             dots.push_back(Dot(40 + i % 30, 100 * i));
-        St_LineData line = Line(spec.strName, std::move(dots));
+        St_LineData line = Line(plan.strName, std::move(dots));
         if (IsXLine(line))
-            member.stResultX.nRecordDots = static_cast<std::int16_t>(member.stResultX.nRecordDots + spec.nDots);
+            member.stResultX.nRecordDots = static_cast<std::int16_t>(member.stResultX.nRecordDots + plan.nDots);
         if (IsYLine(line))
-            member.stResultY.nRecordDots = static_cast<std::int16_t>(member.stResultY.nRecordDots + spec.nDots);
+            member.stResultY.nRecordDots = static_cast<std::int16_t>(member.stResultY.nRecordDots + plan.nDots);
         member.vecLines.push_back(std::move(line));
     }
     return member;

@@ -20,7 +20,7 @@ namespace {
 
 using test::ReportCenter;
 using test::ReportMember;
-using test::St_ReportMemberSpec;
+using test::St_ReportMemberPlan;
 
 using TextRows = std::vector<std::vector<std::string>>;
 
@@ -97,11 +97,11 @@ const std::vector<std::string> kResultHeadings{"No.",      "Member Place",      
 St_GJData Member(std::string strNum, bool bX, bool bY)
 {
     const std::vector<int> dots{24, 26, 25, 27};
-    St_ReportMemberSpec spec;
-    spec.strNum = std::move(strNum);
-    spec.vecX = bX ? dots : std::vector<int>{};
-    spec.vecY = bY ? dots : std::vector<int>{};
-    return ReportMember(spec);
+    St_ReportMemberPlan plan;
+    plan.strNum = std::move(strNum);
+    plan.vecX = bX ? dots : std::vector<int>{};
+    plan.vecY = bY ? dots : std::vector<int>{};
+    return ReportMember(plan);
 }
 
 std::string Decimals(float fValue, int nDecimals)
@@ -232,10 +232,10 @@ TEST_F(Report4, EveryFieldLandsNextToItsLabelOnEveryPage)
 TEST_F(Report4, TheRateHasOneDecimalAndAPercentSign)
 {
     // Three of seven dots inside the window of a slab designed at 25 mm: 42.857... %.
-    St_ReportMemberSpec spec;
-    spec.strNum = "9";
-    spec.vecX = {25, 26, 24, 60, 61, 62, 60};
-    const CGJDataCenterRC center = ReportCenter({ReportMember(spec)});
+    St_ReportMemberPlan plan;
+    plan.strNum = "9";
+    plan.vecX = {25, 26, 24, 60, 61, 62, 60};
+    const CGJDataCenterRC center = ReportCenter({ReportMember(plan)});
     const St_GJData& member = center.vecGJData[0];
     ASSERT_EQ(member.vecXPoints.size(), 7u);
     ASSERT_EQ(member.stResultX.nQualifiedDots, 3);

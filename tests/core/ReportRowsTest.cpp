@@ -20,12 +20,12 @@ CGJDataCenterRC CenterOf(const std::vector<std::string>& vecDirections)
 {
     std::vector<St_GJData> members;
     for (const std::string& directions : vecDirections) {
-        test::St_ReportMemberSpec spec;
+        test::St_ReportMemberPlan plan;
         if (directions.find('X') != std::string::npos)
-            spec.vecX = Dots(3);
+            plan.vecX = Dots(3);
         if (directions.find('Y') != std::string::npos)
-            spec.vecY = Dots(3);
-        members.push_back(ReportMember(spec));
+            plan.vecY = Dots(3);
+        members.push_back(ReportMember(plan));
     }
     return ReportCenter(std::move(members));
 }

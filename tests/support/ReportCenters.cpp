@@ -20,29 +20,29 @@ St_LineData ThicknessLine(std::string name, const std::vector<int>& vecThickness
 
 }  // namespace
 
-St_GJData ReportMember(const St_ReportMemberSpec& spec)
+St_GJData ReportMember(const St_ReportMemberPlan& plan)
 {
     St_GJData member;
-    member.strGJName = spec.strName;
-    member.strGJNum = spec.strNum;
-    member.strBuildingNum = spec.strBuilding;
-    member.strUnitNum = spec.strUnit;
-    member.nFloor = static_cast<std::int16_t>(spec.nFloor);
-    member.nGJType = static_cast<std::int16_t>(spec.nGJType);
+    member.strGJName = plan.strName;
+    member.strGJNum = plan.strNum;
+    member.strBuildingNum = plan.strBuilding;
+    member.strUnitNum = plan.strUnit;
+    member.nFloor = static_cast<std::int16_t>(plan.nFloor);
+    member.nGJType = static_cast<std::int16_t>(plan.nGJType);
     member.nStrength = 30;
-    member.strTestDate = spec.strTestDate;
+    member.strTestDate = plan.strTestDate;
     for (St_GJResult* pResult : {&member.stResultX, &member.stResultY}) {
-        pResult->nDesignThickness = static_cast<std::int16_t>(spec.nDesign);
+        pResult->nDesignThickness = static_cast<std::int16_t>(plan.nDesign);
         pResult->nDesignDiameter = 12;
         pResult->nDesignSpace = 150;
     }
     // As the instrument records them: the dots of each direction.
-    member.stResultX.nRecordDots = static_cast<std::int16_t>(spec.vecX.size());
-    member.stResultY.nRecordDots = static_cast<std::int16_t>(spec.vecY.size());
-    if (!spec.vecX.empty())
-        member.vecLines.push_back(ThicknessLine("X01", spec.vecX));
-    if (!spec.vecY.empty())
-        member.vecLines.push_back(ThicknessLine("Y01", spec.vecY));
+    member.stResultX.nRecordDots = static_cast<std::int16_t>(plan.vecX.size());
+    member.stResultY.nRecordDots = static_cast<std::int16_t>(plan.vecY.size());
+    if (!plan.vecX.empty())
+        member.vecLines.push_back(ThicknessLine("X01", plan.vecX));
+    if (!plan.vecY.empty())
+        member.vecLines.push_back(ThicknessLine("Y01", plan.vecY));
     return member;
 }
 

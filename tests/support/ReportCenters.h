@@ -9,7 +9,7 @@ namespace ferrolens::test {
 
 // A member for report tests: thicknesses of its X and Y lines (one line each, none when
 // empty), both designed at nDesign mm.
-struct St_ReportMemberSpec {
+struct St_ReportMemberPlan {
     std::string strName;
     std::string strNum = "1";
     int nGJType = 0;  // cast-in-place slab
@@ -22,7 +22,7 @@ struct St_ReportMemberSpec {
     int nFloor = 5;
 };
 
-St_GJData ReportMember(const St_ReportMemberSpec& spec);
+St_GJData ReportMember(const St_ReportMemberPlan& plan);
 
 // A data center holding the members, evaluated and with their code texts set as the program
 // shows them; default options; every project text set to a text that names its field
