@@ -5,7 +5,6 @@
 #include "text/TextCodec.h"
 
 namespace ferrolens::cli {
-namespace {
 
 std::string CsvField(std::string_view text)
 {
@@ -19,8 +18,6 @@ std::string CsvField(std::string_view text)
     }
     return quoted + "\"";
 }
-
-}  // namespace
 
 void WriteDotsCsv(std::ostream& out, const CGJDataCenterRC& center)
 {

@@ -1,7 +1,9 @@
 // ferrolens-cli: headless use of Ferrolens — dumps, exports, printouts and the demo jobs.
+#include "cli/AcceptCommand.h"
 #include "cli/BitmapsCommand.h"
 #include "cli/CliContext.h"
 #include "cli/DemoJobs.h"
+#include "cli/DirectionSummaryCsv.h"
 #include "cli/DotsCsv.h"
 #include "cli/InfoTable.h"
 #include "cli/JsonExport.h"
@@ -27,6 +29,8 @@ struct Options {
     std::string job = "demo";
     std::optional<int> member;
     std::vector<std::string> types;
+    bool bJson = false;
+    bool bSummary = false;
     cli::St_ReportOptions report;
 };
 
@@ -61,7 +65,26 @@ int RunCsv(const Options& options)
     if (!center)
         return cli::kExitFailed;
     return cli::WriteOutput(
-        options.output, [&](std::ostream& out) { cli::WriteDotsCsv(out, *center); }, std::cerr);
+        options.output,
+        [&](std::ostream& out) {
+            if (options.bSummary)
+                cli::WriteDirectionSummaryCsv(out, *center);
+            else
+                cli::WriteDotsCsv(out, *center);
+        },
+        std::cerr);
+}
+
+int RunAccept(const Options& options)
+{
+    const auto center = Load(options);
+    if (!center)
+        return cli::kExitFailed;
+    if (options.bJson)
+        cli::WriteLotJson(std::cout, *center);
+    else
+        cli::PrintLotTable(std::cout, *center);
+    return cli::kExitOk;
 }
 
 int Save(fl::CGJDataCenterRC& center, const std::string& output)
@@ -148,6 +171,13 @@ int main(int argc, char** argv)
     auto* csv = app.add_subcommand("csv", "one row per dot, with its place in the allowed window");
     addFiles(csv);
     csv->add_option("-o,--output", options.output, "output file (- for standard output)")->required();
+    csv->add_flag("--summary", options.bSummary,
+                  "one row per member and direction instead: points, inside, rate, verdict, mean, min, max");
+    auto* accept = app.add_subcommand(
+        "accept", "lot acceptance per member class (beams, slabs, columns and walls, other): points, pass rate, "
+                  "points beyond 1.5 times the window, verdict (Accepted, Resample, Rejected)");
+    addFiles(accept);
+    accept->add_flag("--json", options.bJson, "one JSON object per class, with the cover distribution");
     auto* save = app.add_subcommand("save", "write the data center in the instrument's format");
     addFiles(save);
     save->add_option("-o,--output", options.output, "output .rbl file")->required();
@@ -203,6 +233,8 @@ int main(int argc, char** argv)
             nExit = RunJson(options);
         else if (csv->parsed())
             nExit = RunCsv(options);
+        else if (accept->parsed())
+            nExit = RunAccept(options);
         else if (save->parsed())
             nExit = RunSave(options);
         else if (bitmaps->parsed())
