@@ -26,7 +26,6 @@ double Quantile(std::vector<int>& values, double p)
 
 void CCoverSample::AddDirection(const std::vector<St_PointData>& dots, int nDesign, int nLower, int nUpper)
 {
-    m_vecThickness.reserve(m_vecThickness.size() + dots.size());
     for (const St_PointData& dot : dots) {
         const int nThickness = dot.nThickness;
         m_vecThickness.push_back(nThickness);
