@@ -745,6 +745,117 @@
     </message>
 </context>
 <context>
+    <name>ferrolens::CAcceptanceDock</name>
+    <message>
+        <source>Beams</source>
+        <translation>梁</translation>
+    </message>
+    <message>
+        <source>Slabs</source>
+        <translation>板</translation>
+    </message>
+    <message>
+        <source>Columns and walls</source>
+        <translation>柱和墙</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>No points</source>
+        <translation>无测点</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Resample</source>
+        <translation>复检</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>Acceptance</source>
+        <translation>验收</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>构件数</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>测点数</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>合格点数</translation>
+    </message>
+    <message>
+        <source>Pass rate</source>
+        <translation>合格点率</translation>
+    </message>
+    <message>
+        <source>Beyond 1.5x</source>
+        <translation>超1.5倍</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>验收结论</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>构件</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>测点</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>厚度(mm)</translation>
+    </message>
+    <message>
+        <source>Allowed window</source>
+        <translation>允许范围</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: add %n more member(s) to the sample and judge the lot again by opening the first and the second sample&apos;s files together; their combined pass rate must reach 90 %.</source>
+        <translation>
+            <numerusform>%1：需再抽取 %n 个构件复检，并同时打开第一次和第二次抽样的文件重新验收；两次合计的合格点率须达到 90 %。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2 mm</source>
+        <translation>%1 至 %2 mm</translation>
+    </message>
+    <message>
+        <source>Beyond 1.5 times the allowed deviation</source>
+        <translation>超出允许偏差的 1.5 倍</translation>
+    </message>
+    <message>
+        <source>all points inside</source>
+        <translation>测点全部合格</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s) outside</source>
+        <translation>
+            <numerusform>%n 个测点不合格</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ferrolens::CAddGouJian</name>
     <message>
         <source>Add Member</source>
@@ -1119,6 +1230,10 @@
     <message>
         <source>The English edition could not be started (%1).</source>
         <translation>无法启动英文版（%1）。</translation>
+    </message>
+    <message>
+        <source>&amp;Acceptance</source>
+        <translation>验收(&amp;A)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AddGouJian.h"
 #include "graph/RcWaveWindowWnd.h"
+#include "panel/AcceptanceDock.h"
 #include "panel/RcPaneDlg.h"
 #include "settings/SettingsStore.h"
 
@@ -99,6 +100,9 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     addDockWidget(Qt::LeftDockWidgetArea, m_foldersPane);
     // Room for the fields, the tree and the grid beside it; the graph keeps the larger part.
     resizeDocks({m_foldersPane}, {560}, Qt::Horizontal);
+    m_acceptance = new CAcceptanceDock(workspace, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_acceptance);
+    resizeDocks({m_acceptance}, {420}, Qt::Horizontal);
 
     CreateActions();
     CreateMenus();
@@ -137,8 +141,12 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
             m_panel->UpdateMemberItemText(center);
         m_panel->SelectCurrentItem(center);
     });
-    connect(m_panel, &CRcPaneDlg::refreshGraph, this,
-            [this](int nFileIndex) { m_view->GraphWindow().RefreshGraph(nFileIndex); });
+    connect(m_panel, &CRcPaneDlg::refreshGraph, this, [this](int nFileIndex) {
+        m_view->GraphWindow().RefreshGraph(nFileIndex);
+        m_acceptance->Refresh();
+    });
+    // Every recorded change (edits, added or removed members, undo, redo) may move a verdict.
+    connect(&m_workspace.UndoStack(), &QUndoStack::indexChanged, m_acceptance, &CAcceptanceDock::Refresh);
     connect(m_panel, &CRcPaneDlg::selectDataFile, this, [this](int nFileIndex) { SelectDataFile(nFileIndex); });
     connect(m_panel, &CRcPaneDlg::statusMessage, this, [this](const QString& text) { statusBar()->showMessage(text, 8000); });
     connect(m_panel, &CRcPaneDlg::showMemberInGraph, this, [this](int nFileIndex, int nGJ, int nLine) {
@@ -235,6 +243,16 @@ void CMainFrame::CreateActions()
     connect(pane, &QDockWidget::visibilityChanged, controlPanel,
             [pane, controlPanel] { controlPanel->setChecked(!pane->isHidden()); });
 
+    QAction* acceptance = make("actionAcceptance", tr("&Acceptance"));
+    acceptance->setCheckable(true);
+    acceptance->setChecked(true);
+    connect(acceptance, &QAction::triggered, this, [this](bool) {
+        m_acceptance->setVisible(!m_acceptance->isVisible());
+    });
+    CAcceptanceDock* acceptanceDock = m_acceptance;
+    connect(acceptanceDock, &QDockWidget::visibilityChanged, acceptance,
+            [acceptanceDock, acceptance] { acceptance->setChecked(!acceptanceDock->isHidden()); });
+
     // The graph window's own thickness axis; bitmaps and print keep the stored range.
     QAction* fitAxis = make("actionFitThicknessAxis", tr("&Fit Thickness Axis"));
     fitAxis->setCheckable(true);
@@ -278,6 +296,7 @@ void CMainFrame::CreateMenus()
     edit->addAction(Action("actionProjectOptions"));
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(Action("actionControlPanel"));
+    view->addAction(Action("actionAcceptance"));
     view->addAction(Action("actionFitThicknessAxis"));
     view->addAction(Action(m_editionSwitch.Target() == EEdition::Chinese ? "actionChinese" : "actionEnglish"));
     QMenu* tool = menuBar()->addMenu(tr("&Tool"));
@@ -333,6 +352,7 @@ void CMainFrame::SelectDataFile(int nFileIndex)
         m_view->GraphWindow().RefreshGraph(-1);
         m_memberCount->clear();
     }
+    m_acceptance->Refresh();
     UpdateTitle();
 }
 

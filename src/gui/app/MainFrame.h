@@ -20,6 +20,7 @@ class QMenu;
 
 namespace ferrolens {
 
+class CAcceptanceDock;
 class CFerrolensView;
 class CFolderBar;
 class CRcPaneDlg;
@@ -42,6 +43,7 @@ public:
     CRcPaneDlg& Panel() { return *m_panel; }
     CFerrolensView& View() { return *m_view; }
     CFolderBar& FoldersPane() { return *m_foldersPane; }
+    CAcceptanceDock& AcceptanceDock() { return *m_acceptance; }
     CEditionSwitch& EditionSwitch() { return m_editionSwitch; }
     QAction* Action(const QString& objectName) const;
 
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<CReportCommands> m_reportCommands;
     CRcPaneDlg* m_panel = nullptr;
     CFolderBar* m_foldersPane = nullptr;
+    CAcceptanceDock* m_acceptance = nullptr;
     CFerrolensView* m_view = nullptr;
     QMenu* m_recentMenu = nullptr;
     QLabel* m_memberCount = nullptr;  // the member count, always in the status bar

@@ -1,0 +1,194 @@
+#include "panel/AcceptanceDock.h"
+
+#include "app/Workspace.h"
+#include "evaluation/Evaluation.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace ferrolens {
+namespace {
+
+QString ClassText(EMemberClass eClass)
+{
+    switch (eClass) {
+    case EMemberClass::Beams: return CAcceptanceDock::tr("Beams");
+    case EMemberClass::Slabs: return CAcceptanceDock::tr("Slabs");
+    case EMemberClass::ColumnsAndWalls: return CAcceptanceDock::tr("Columns and walls");
+    case EMemberClass::Other: return CAcceptanceDock::tr("Other");
+    }
+    return CAcceptanceDock::tr("Other");
+}
+
+QString VerdictText(ELotVerdict eVerdict)
+{
+    switch (eVerdict) {
+    case ELotVerdict::NoPoints: return CAcceptanceDock::tr("No points");
+    case ELotVerdict::Accepted: return CAcceptanceDock::tr("Accepted");
+    case ELotVerdict::Resample: return CAcceptanceDock::tr("Resample");
+    case ELotVerdict::Rejected: return CAcceptanceDock::tr("Rejected");
+    }
+    return CAcceptanceDock::tr("No points");
+}
+
+QColor VerdictColor(ELotVerdict eVerdict)
+{
+    switch (eVerdict) {
+    case ELotVerdict::Accepted: return QColor(0xb9, 0xe4, 0xb4);
+    case ELotVerdict::Resample: return QColor(0xff, 0xd8, 0x8a);
+    case ELotVerdict::Rejected: return QColor(0xf2, 0xa7, 0xa7);
+    case ELotVerdict::NoPoints: break;
+    }
+    return QColor(0xd9, 0xd9, 0xd9);
+}
+
+// Cut, not rounded: 89.995 % must not read as the 90.00 % it failed to reach.
+QString RateText(const St_LotClass& lot)
+{
+    if (lot.nPoints == 0)
+        return QStringLiteral("-");
+    const std::size_t nHundredths = lot.nInside * 10000 / lot.nPoints;
+    return QStringLiteral("%1.%2 %").arg(nHundredths / 100).arg(nHundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
+QTableWidgetItem* NumberItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+CAcceptanceDock::CAcceptanceDock(CWorkspace& workspace, QWidget* parent)
+    : QDockWidget(tr("Acceptance"), parent), m_workspace(workspace)
+{
+    setObjectName(QStringLiteral("AcceptanceDock"));
+
+    m_classes = new QTableWidget(static_cast<int>(kMemberClassCount), ColumnCount);
+    m_classes->setObjectName(QStringLiteral("acceptanceClasses"));
+    m_classes->setHorizontalHeaderLabels({tr("Class"), tr("Members"), tr("Points"), tr("Inside"), tr("Pass rate"),
+                                          tr("Beyond 1.5x"), tr("Verdict")});
+    m_classes->verticalHeader()->hide();
+    m_classes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_classes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_classes->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_classes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    m_note = new QLabel;
+    m_note->setObjectName(QStringLiteral("resampleNote"));
+    m_note->setWordWrap(true);
+    m_note->hide();
+
+    m_members = new QTreeWidget;
+    m_members->setObjectName(QStringLiteral("acceptanceMembers"));
+    m_members->setHeaderLabels({tr("Member"), tr("Direction"), tr("Dot"), tr("Thickness"), tr("Allowed window")});
+    m_members->setRootIsDecorated(true);
+
+    auto* top = new QWidget;
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->addWidget(m_classes);
+    topLayout->addWidget(m_note);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(top);
+    split->addWidget(m_members);
+    setWidget(split);
+
+    connect(m_classes, &QTableWidget::itemSelectionChanged, this, [this] { ShowClassMembers(); });
+    Refresh();
+}
+
+void CAcceptanceDock::Refresh()
+{
+    const int nSelected = m_classes->currentRow();
+    // Every entry of the list refers to the shared center, which holds the members of all open files.
+    const bool bOpen = !m_workspace.DataCenterList.empty() && m_workspace.HasSharedDataCenter();
+    if (bOpen) {
+        m_lots = JudgeLotAcceptance(m_workspace.GetSharedDataCenter());
+    } else {
+        m_lots = LotAcceptance{};
+        for (std::size_t i = 0; i < kMemberClassCount; ++i)
+            m_lots[i].eClass = static_cast<EMemberClass>(i);
+    }
+
+    const QSignalBlocker blocker(m_classes);
+    QStringList notes;
+    for (std::size_t i = 0; i < m_lots.size(); ++i) {
+        const St_LotClass& lot = m_lots[i];
+        const int nRow = static_cast<int>(i);
+        m_classes->setItem(nRow, ColClass, new QTableWidgetItem(ClassText(lot.eClass)));
+        m_classes->setItem(nRow, ColMembers, NumberItem(QString::number(lot.nMembers)));
+        m_classes->setItem(nRow, ColPoints, NumberItem(QString::number(lot.nPoints)));
+        m_classes->setItem(nRow, ColInside, NumberItem(QString::number(lot.nInside)));
+        m_classes->setItem(nRow, ColRate, NumberItem(RateText(lot)));
+        m_classes->setItem(nRow, ColBeyond, NumberItem(QString::number(lot.BeyondCount())));
+        auto* verdict = new QTableWidgetItem(VerdictText(lot.eVerdict));
+        verdict->setData(Qt::UserRole, static_cast<int>(lot.eVerdict));
+        verdict->setBackground(VerdictColor(lot.eVerdict));
+        verdict->setForeground(QColor(Qt::black));
+        m_classes->setItem(nRow, ColVerdict, verdict);
+        if (lot.eVerdict == ELotVerdict::Resample)
+            notes << tr("%1: add %n more member(s) to the sample and judge the lot again by opening the first and "
+                        "the second sample's files together; their combined pass rate must reach 90 %.",
+                        nullptr, static_cast<int>(lot.nMembersToAdd))
+                         .arg(ClassText(lot.eClass));
+    }
+    m_note->setText(notes.join(QLatin1Char('\n')));
+    m_note->setVisible(!notes.isEmpty());
+    if (nSelected >= 0)
+        m_classes->selectRow(nSelected);
+    ShowClassMembers();
+}
+
+void CAcceptanceDock::ShowClassMembers()
+{
+    m_members->clear();
+    const int nRow = m_classes->currentRow();
+    if (nRow < 0 || nRow >= static_cast<int>(kMemberClassCount) || m_workspace.DataCenterList.empty() ||
+        !m_workspace.HasSharedDataCenter())
+        return;
+    const EMemberClass eClass = static_cast<EMemberClass>(nRow);
+    const CGJDataCenterRC& center = m_workspace.GetSharedDataCenter();
+    for (const St_GJData& member : center.vecGJData) {
+        if (MemberClassOf(member.nGJType) != eClass || (member.vecXPoints.empty() && member.vecYPoints.empty()))
+            continue;
+        const int nLower = GetLowerDeviation(member, center.stOptionInfo);
+        const int nUpper = GetUpperDeviation(member, center.stOptionInfo);
+        auto* memberItem = new QTreeWidgetItem(m_members, {QString::fromStdString(MemberDisplayName(member))});
+        std::size_t nOutside = 0;
+        const auto addDirection = [&](const std::vector<St_PointData>& dots, int nDesign, const QString& direction) {
+            const int nLowest = nDesign + nLower;
+            const int nHighest = nDesign + nUpper;
+            const QString window = tr("%1 to %2 mm").arg(nLowest).arg(nHighest);
+            for (std::size_t i = 0; i < dots.size(); ++i) {
+                const int nThickness = dots[i].nThickness;
+                if (nThickness >= nLowest && nThickness <= nHighest)
+                    continue;
+                ++nOutside;
+                auto* dot = new QTreeWidgetItem(memberItem, {QString(), direction, QString::number(i + 1),
+                                                             QString::number(nThickness), window});
+                // Doubled, as the judgement does: beyond 1.5 times the deviation rejects the lot.
+                const bool bBeyond = 2 * nThickness > 2 * nDesign + 3 * nUpper ||
+                                     2 * nThickness < 2 * nDesign + 3 * nLower;
+                if (bBeyond) {
+                    dot->setForeground(3, QColor(0xc0, 0x00, 0x00));
+                    dot->setToolTip(3, tr("Beyond 1.5 times the allowed deviation"));
+                }
+            }
+        };
+        addDirection(member.vecXPoints, member.stResultX.nDesignThickness, QStringLiteral("X"));
+        addDirection(member.vecYPoints, member.stResultY.nDesignThickness, QStringLiteral("Y"));
+        memberItem->setText(4, nOutside == 0 ? tr("all points inside") : tr("%n point(s) outside", nullptr,
+                                                                            static_cast<int>(nOutside)));
+    }
+    m_members->expandAll();
+    for (int i = 0; i < m_members->columnCount(); ++i)
+        m_members->resizeColumnToContents(i);
+}
+
+}  // namespace ferrolens

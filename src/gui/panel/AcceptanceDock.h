@@ -1,0 +1,42 @@
+#pragma once
+
+#include "analysis/LotAcceptance.h"
+
+#include <QDockWidget>
+
+class QLabel;
+class QTableWidget;
+class QTreeWidget;
+
+namespace ferrolens {
+
+class CWorkspace;
+
+// The lot acceptance of every open file together: one row per member class with its verdict,
+// and for the selected class its members with the points outside their window.
+class CAcceptanceDock : public QDockWidget {
+    Q_OBJECT
+public:
+    enum EColumn { ColClass, ColMembers, ColPoints, ColInside, ColRate, ColBeyond, ColVerdict, ColumnCount };
+
+    explicit CAcceptanceDock(CWorkspace& workspace, QWidget* parent = nullptr);
+
+    // Judges the lot anew from the shared center (all open files) and keeps the selected class.
+    void Refresh();
+
+    const LotAcceptance& Lots() const { return m_lots; }
+    QTableWidget* Classes() const { return m_classes; }
+    QTreeWidget* Members() const { return m_members; }
+    QLabel* ResampleNote() const { return m_note; }
+
+private:
+    void ShowClassMembers();
+
+    CWorkspace& m_workspace;
+    LotAcceptance m_lots{};
+    QTableWidget* m_classes = nullptr;
+    QLabel* m_note = nullptr;
+    QTreeWidget* m_members = nullptr;
+};
+
+}  // namespace ferrolens
