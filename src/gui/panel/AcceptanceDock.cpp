@@ -71,8 +71,8 @@ CAcceptanceDock::CAcceptanceDock(CWorkspace& workspace, QWidget* parent)
 
     m_classes = new QTableWidget(static_cast<int>(kMemberClassCount), ColumnCount);
     m_classes->setObjectName(QStringLiteral("acceptanceClasses"));
-    m_classes->setHorizontalHeaderLabels({tr("Class"), tr("Members"), tr("Points"), tr("Inside"), tr("Pass rate"),
-                                          tr("Beyond 1.5x"), tr("Verdict")});
+    m_classes->setHorizontalHeaderLabels({tr("Class"), tr("Verdict"), tr("Members"), tr("Points"), tr("Inside"),
+                                          tr("Pass rate"), tr("Beyond 1.5x")});
     m_classes->verticalHeader()->hide();
     m_classes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_classes->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -103,9 +103,20 @@ CAcceptanceDock::CAcceptanceDock(CWorkspace& workspace, QWidget* parent)
     Refresh();
 }
 
+namespace {
+
+// The selected class row, or -1: the current cell alone does not count once the selection is cleared.
+int SelectedRow(const QTableWidget& table)
+{
+    const QList<QTableWidgetItem*> items = table.selectedItems();
+    return items.isEmpty() ? -1 : items.front()->row();
+}
+
+}  // namespace
+
 void CAcceptanceDock::Refresh()
 {
-    const int nSelected = m_classes->currentRow();
+    const int nSelected = SelectedRow(*m_classes);
     // Every entry of the list refers to the shared center, which holds the members of all open files.
     const bool bOpen = !m_workspace.DataCenterList.empty() && m_workspace.HasSharedDataCenter();
     if (bOpen) {
@@ -148,7 +159,7 @@ void CAcceptanceDock::Refresh()
 void CAcceptanceDock::ShowClassMembers()
 {
     m_members->clear();
-    const int nRow = m_classes->currentRow();
+    const int nRow = SelectedRow(*m_classes);
     if (nRow < 0 || nRow >= static_cast<int>(kMemberClassCount) || m_workspace.DataCenterList.empty() ||
         !m_workspace.HasSharedDataCenter())
         return;

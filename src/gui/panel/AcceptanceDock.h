@@ -17,7 +17,8 @@ class CWorkspace;
 class CAcceptanceDock : public QDockWidget {
     Q_OBJECT
 public:
-    enum EColumn { ColClass, ColMembers, ColPoints, ColInside, ColRate, ColBeyond, ColVerdict, ColumnCount };
+    // The verdict comes right after the class, so a narrow dock still shows it.
+    enum EColumn { ColClass, ColVerdict, ColMembers, ColPoints, ColInside, ColRate, ColBeyond, ColumnCount };
 
     explicit CAcceptanceDock(CWorkspace& workspace, QWidget* parent = nullptr);
 
