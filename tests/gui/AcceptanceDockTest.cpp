@@ -85,12 +85,14 @@ private slots:
         program.frame.show();
         QCOMPARE(program.frame.dockWidgetArea(&program.Dock()), Qt::RightDockWidgetArea);
         QAction* action = program.frame.Action(QStringLiteral("actionAcceptance"));
-        QVERIFY(action && action->isCheckable() && action->isChecked());
-        action->trigger();
+        // Hidden until asked for, so the graph keeps its width.
+        QVERIFY(action && action->isCheckable() && !action->isChecked());
         QVERIFY(program.Dock().isHidden());
-        QVERIFY(!action->isChecked());
         action->trigger();
         QVERIFY(!program.Dock().isHidden());
+        QVERIFY(action->isChecked());
+        action->trigger();
+        QVERIFY(program.Dock().isHidden());
     }
 
     void openedFilesAreJudgedAsOneLot()

@@ -103,6 +103,8 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
     m_acceptance = new CAcceptanceDock(workspace, this);
     addDockWidget(Qt::RightDockWidgetArea, m_acceptance);
     resizeDocks({m_acceptance}, {420}, Qt::Horizontal);
+    // Shown on request (View > Acceptance): by default the graph keeps the room its title needs.
+    m_acceptance->hide();
 
     CreateActions();
     CreateMenus();
@@ -245,7 +247,7 @@ void CMainFrame::CreateActions()
 
     QAction* acceptance = make("actionAcceptance", tr("&Acceptance"));
     acceptance->setCheckable(true);
-    acceptance->setChecked(true);
+    acceptance->setChecked(false);
     connect(acceptance, &QAction::triggered, this, [this](bool) {
         m_acceptance->setVisible(!m_acceptance->isVisible());
     });
