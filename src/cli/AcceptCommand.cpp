@@ -2,11 +2,10 @@
 
 #include "analysis/CoverDistribution.h"
 #include "analysis/LotAcceptance.h"
+#include "cli/JsonExport.h"
 #include "cli/TextTable.h"
 #include "text/NumberFormat.h"
 
-#include <charconv>
-#include <cmath>
 #include <string>
 
 namespace ferrolens::cli {
@@ -21,17 +20,6 @@ std::string RateText(std::size_t nInside, std::size_t nPoints)
     return FormatPrintf("%zu.%02zu%%", nHundredths / 100, nHundredths % 100);
 }
 
-void WriteNumber(std::ostream& out, double value)
-{
-    if (!std::isfinite(value)) {
-        out << "null";
-        return;
-    }
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.write(buffer, end - buffer);
-}
-
 void WriteDistribution(std::ostream& out, const St_CoverDistribution& cover)
 {
     out << "{\"nPoints\":" << cover.nPoints;
@@ -41,7 +29,7 @@ void WriteDistribution(std::ostream& out, const St_CoverDistribution& cover)
         if (cover.nPoints == 0)
             out << "null";
         else
-            WriteNumber(out, value);
+            WriteJsonNumber(out, value);
     };
     field("fMean", cover.fMean);
     field("fStdDev", cover.fStdDev);
@@ -92,7 +80,7 @@ void WriteLotJson(std::ostream& out, const CGJDataCenterRC& center)
         if (lot.nPoints == 0)
             out << "null";
         else
-            WriteNumber(out, lot.PassRate());
+            WriteJsonNumber(out, lot.PassRate());
         out << ",\"nBeyondUpper\":" << lot.nBeyondUpper << ",\"nBeyondLower\":" << lot.nBeyondLower
             << ",\"nBeyond\":" << lot.BeyondCount() << ",\"strVerdict\":\"" << LotVerdictName(lot.eVerdict)
             << "\",\"nMembersToAdd\":" << lot.nMembersToAdd << ",\"stDistribution\":";

@@ -39,18 +39,6 @@ void WriteText(std::ostream& out, std::string_view raw)
     WriteString(out, DisplayText(raw));
 }
 
-void WriteFloat(std::ostream& out, float value)
-{
-    // A value read from a file may be NaN or infinite, which JSON cannot carry.
-    if (!std::isfinite(value)) {
-        out << "null";
-        return;
-    }
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.write(buffer, end - buffer);
-}
-
 void WriteBool(std::ostream& out, bool value)
 {
     out << (value ? "true" : "false");
@@ -93,14 +81,14 @@ void WriteResult(std::ostream& out, const St_GJResult& result)
     object.Key("nQualifiedDots") << result.nQualifiedDots;
     object.Key("nMaxThickness") << result.nMaxThickness;
     object.Key("nMinThickness") << result.nMinThickness;
-    WriteFloat(object.Key("fAvgThickness"), result.fAvgThickness);
-    WriteFloat(object.Key("fStdThickness"), result.fStdThickness);
+    WriteJsonNumber(object.Key("fAvgThickness"), result.fAvgThickness);
+    WriteJsonNumber(object.Key("fStdThickness"), result.fStdThickness);
     object.Key("nMaxDiameter") << result.nMaxDiameter;
     object.Key("nMinDiameter") << result.nMinDiameter;
     object.Key("nTotalDiameter") << result.nTotalDiameter;
     object.Key("nDiameterNum") << result.nDiameterNum;
     object.Key("nRebarNum") << result.nRebarNum;
-    WriteFloat(object.Key("fAvgSpace"), result.fAvgSpace);
+    WriteJsonNumber(object.Key("fAvgSpace"), result.fAvgSpace);
     object.Key("nDesignSpace") << result.nDesignSpace;
     WriteText(object.Key("strNC"), result.strNC);
 }
@@ -154,8 +142,8 @@ void WriteMember(std::ostream& out, const St_GJData& member, const St_OptionInfo
     object.Key("nUpperDeviation") << GetUpperDeviation(member, options);
     const std::size_t nX = member.vecXPoints.size();
     const std::size_t nY = member.vecYPoints.size();
-    WriteFloat(object.Key("fQualifiedRateX"), CalcQualifiedRate(member.stResultX, nX));
-    WriteFloat(object.Key("fQualifiedRateY"), CalcQualifiedRate(member.stResultY, nY));
+    WriteJsonNumber(object.Key("fQualifiedRateX"), CalcQualifiedRate(member.stResultX, nX));
+    WriteJsonNumber(object.Key("fQualifiedRateY"), CalcQualifiedRate(member.stResultY, nY));
     WriteBool(object.Key("bQualifiedX"), IsDirectionQualified(member.stResultX, nX));
     WriteBool(object.Key("bQualifiedY"), IsDirectionQualified(member.stResultY, nY));
     object.Key("vecLines").put('[');
@@ -192,5 +180,25 @@ void WriteDataCenterJson(std::ostream& out, const CGJDataCenterRC& center)
     }
     out.put('\n');
 }
+
+namespace {
+
+template <typename T>
+void WriteShortestNumber(std::ostream& out, T value)
+{
+    // A value read from a file may be NaN or infinite, which JSON cannot carry.
+    if (!std::isfinite(value)) {
+        out << "null";
+        return;
+    }
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.write(buffer, end - buffer);
+}
+
+}  // namespace
+
+void WriteJsonNumber(std::ostream& out, float value) { WriteShortestNumber(out, value); }
+void WriteJsonNumber(std::ostream& out, double value) { WriteShortestNumber(out, value); }
 
 }  // namespace ferrolens::cli
