@@ -26,11 +26,14 @@ double Quantile(std::vector<int>& values, double p)
 
 void CCoverSample::AddDirection(const std::vector<St_PointData>& dots, int nDesign, int nLower, int nUpper)
 {
+    const St_CoverWindow window{nDesign, std::int64_t{nDesign} + nLower, std::int64_t{nDesign} + nUpper};
+    if (!dots.empty() && std::find(m_vecWindows.begin(), m_vecWindows.end(), window) == m_vecWindows.end())
+        m_vecWindows.push_back(window);
     for (const St_PointData& dot : dots) {
         const int nThickness = dot.nThickness;
         m_vecThickness.push_back(nThickness);
-        m_nBelow += nThickness < nDesign + nLower ? 1 : 0;
-        m_nAbove += nThickness > nDesign + nUpper ? 1 : 0;
+        m_nBelow += nThickness < window.nLow ? 1 : 0;
+        m_nAbove += nThickness > window.nHigh ? 1 : 0;
     }
 }
 
@@ -69,13 +72,27 @@ St_CoverDistribution CCoverSample::Describe() const
     return result;
 }
 
-St_CoverDistribution DescribeDirectionCover(const St_GJData& member, bool bX, const St_OptionInfo& options)
+CCoverSample DirectionCoverSample(const St_GJData& member, bool bX, const St_OptionInfo& options)
 {
     CCoverSample sample;
     sample.AddDirection(bX ? member.vecXPoints : member.vecYPoints,
                         bX ? member.stResultX.nDesignThickness : member.stResultY.nDesignThickness,
                         GetLowerDeviation(member, options), GetUpperDeviation(member, options));
-    return sample.Describe();
+    return sample;
+}
+
+CCoverSample ClassCoverSample(const CGJDataCenterRC& center, EMemberClass eClass)
+{
+    CCoverSample sample;
+    for (const St_GJData& member : center.vecGJData)
+        if (MemberClassOf(member.nGJType) == eClass)
+            sample.AddMember(member, center.stOptionInfo);
+    return sample;
+}
+
+St_CoverDistribution DescribeDirectionCover(const St_GJData& member, bool bX, const St_OptionInfo& options)
+{
+    return DirectionCoverSample(member, bX, options).Describe();
 }
 
 std::array<St_CoverDistribution, kMemberClassCount> DescribeClassCover(const CGJDataCenterRC& center)

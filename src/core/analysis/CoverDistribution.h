@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace ferrolens {
@@ -27,6 +28,16 @@ struct St_CoverDistribution {
 // Reorders the values; 0 when there are none.
 double Quantile(std::vector<int>& values, double p);
 
+// The window of a direction in thickness (mm): design + lower deviation to design + upper
+// deviation, both limits inside. 64 bits: deviations from the settings may reach the ends of int.
+struct St_CoverWindow {
+    std::int64_t nDesign = 0;
+    std::int64_t nLow = 0;
+    std::int64_t nHigh = 0;
+
+    friend bool operator==(const St_CoverWindow&, const St_CoverWindow&) = default;
+};
+
 // Collects the points of one or many member directions, then describes them.
 class CCoverSample {
 public:
@@ -36,11 +47,22 @@ public:
     void AddMember(const St_GJData& member, const St_OptionInfo& options);
     St_CoverDistribution Describe() const;
 
+    // The thicknesses in the order they were added.
+    const std::vector<int>& Thicknesses() const { return m_vecThickness; }
+    // The distinct windows of the directions added with points, in the order first seen.
+    const std::vector<St_CoverWindow>& Windows() const { return m_vecWindows; }
+
 private:
     std::vector<int> m_vecThickness;
+    std::vector<St_CoverWindow> m_vecWindows;
     std::size_t m_nBelow = 0;
     std::size_t m_nAbove = 0;
 };
+
+// The points of one direction (bX: the X list) of a member, with its window.
+CCoverSample DirectionCoverSample(const St_GJData& member, bool bX, const St_OptionInfo& options);
+// The points of every member of a class in the data center.
+CCoverSample ClassCoverSample(const CGJDataCenterRC& center, EMemberClass eClass);
 
 // One direction (bX: the X list) of a member.
 St_CoverDistribution DescribeDirectionCover(const St_GJData& member, bool bX, const St_OptionInfo& options);
