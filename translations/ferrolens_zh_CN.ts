@@ -1030,6 +1030,108 @@
     </message>
 </context>
 <context>
+    <name>ferrolens::CDistributionView</name>
+    <message>
+        <source>X direction</source>
+        <translation>X方向</translation>
+    </message>
+    <message>
+        <source>Y direction</source>
+        <translation>Y方向</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>显示(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>The 5 % quantile (the characteristic cover) interpolates linearly between the sorted thicknesses at 0.05 x (points - 1).</source>
+        <translation>5%分位值（保护层厚度特征值）在排序后的厚度之间按 0.05 ×（测点数 - 1）线性插值。</translation>
+    </message>
+    <message>
+        <source>Class: %1 (all open files)</source>
+        <translation>类别：%1（所有已打开文件）</translation>
+    </message>
+    <message>
+        <source>No member shown</source>
+        <translation>未显示构件</translation>
+    </message>
+    <message>
+        <source>%1 of all open files: 1 member</source>
+        <translation>所有已打开文件的%1：1 个构件</translation>
+    </message>
+    <message>
+        <source>%1 of all open files: %2 members</source>
+        <translation>所有已打开文件的%1：%2 个构件</translation>
+    </message>
+    <message>
+        <source>No readings in this class</source>
+        <translation>该类别没有测点</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2: design %3 mm, window %4 to %5 mm</source>
+        <translation>%1，%2：设计厚度 %3 mm，允许范围 %4 至 %5 mm</translation>
+    </message>
+    <message>
+        <source>No readings in the X direction</source>
+        <translation>X方向没有测点</translation>
+    </message>
+    <message>
+        <source>No readings in the Y direction</source>
+        <translation>Y方向没有测点</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>测点 %1 个</translation>
+    </message>
+    <message>
+        <source>mean %1 mm</source>
+        <translation>平均厚度 %1 mm</translation>
+    </message>
+    <message>
+        <source>standard deviation %1 mm</source>
+        <translation>厚度标准差 %1 mm</translation>
+    </message>
+    <message>
+        <source>minimum %1 mm</source>
+        <translation>最小厚度 %1 mm</translation>
+    </message>
+    <message>
+        <source>maximum %1 mm</source>
+        <translation>最大厚度 %1 mm</translation>
+    </message>
+    <message>
+        <source>5 % quantile %1 mm</source>
+        <translation>5%分位值 %1 mm</translation>
+    </message>
+    <message>
+        <source>below the window %1 %</source>
+        <translation>低于允许范围 %1 %</translation>
+    </message>
+    <message>
+        <source>above %1 %</source>
+        <translation>高于允许范围 %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>ferrolens::CFerrolensView</name>
+    <message>
+        <source>Chart</source>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>分布</translation>
+    </message>
+</context>
+<context>
     <name>ferrolens::CFileCommands</name>
     <message>
         <source>The data could not be saved.
@@ -1071,6 +1173,57 @@
     <message>
         <source>Folders</source>
         <translation>文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>ferrolens::CHistogramChart</name>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 to %2 mm</source>
+        <translation>%1 至 %2 mm</translation>
+    </message>
+    <message>
+        <source>%1: 1 point</source>
+        <translation>%1：1 个测点</translation>
+    </message>
+    <message>
+        <source>%1: %2 points</source>
+        <translation>%1：%2 个测点</translation>
+    </message>
+    <message>
+        <source>below the window</source>
+        <translation>低于允许范围</translation>
+    </message>
+    <message>
+        <source>within</source>
+        <translation>在允许范围内</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>高于允许范围</translation>
+    </message>
+    <message>
+        <source>across a limit</source>
+        <translation>跨越限值</translation>
+    </message>
+    <message>
+        <source>allowed window</source>
+        <translation>允许范围</translation>
+    </message>
+    <message>
+        <source>design value</source>
+        <translation>设计值</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>测点数</translation>
+    </message>
+    <message>
+        <source>Cover thickness (mm)</source>
+        <translation>保护层厚度(mm)</translation>
     </message>
 </context>
 <context>

@@ -29,16 +29,16 @@ TEST(CoverHistogramTest, BinsSpanThePointsAndTheWindowAtARoundWidth)
         std::size_t nBins;
     };
     const Case cases[] = {
-        // 20..33 with the window: 14 one-millimetre bins.
-        {"narrow", {25, 26, 27}, 25, -5, 8, 20, 1, 14},
-        // 0..1000: 2 mm gives 501 bins, 50 mm the first width within 30 (21 bins).
-        {"wide", {0, 1000}, 500, -5, 5, 0, 50, 21},
-        // Negative thicknesses round down into their bins: -7..13 at 1 mm is 21 bins.
-        {"negative", {-7, 3}, 8, -5, 5, -7, 1, 21},
-        // A window far below the points (odd settings) is cut 20 mm below them: 10..35 at 1 mm.
-        {"odd window", {30, 35}, 25, INT_MIN / 2, 8, 10, 1, 26},
-        // 0..59 would need 60 bins: 2 mm gives 30.
-        {"just fits", {0, 59}, 30, -5, 5, 0, 2, 30},
+        // 20..33 with the window, a tenth (1 mm) more each side: 16 one-millimetre bins.
+        {"narrow", {25, 26, 27}, 25, -5, 8, 19, 1, 16},
+        // -100..1100: 2 mm gives 601 bins, 50 mm the first width within 30 (25 bins).
+        {"wide", {0, 1000}, 500, -5, 5, -100, 50, 25},
+        // Negative thicknesses round down into their bins: -9..15 at 1 mm is 25 bins.
+        {"negative", {-7, 3}, 8, -5, 5, -9, 1, 25},
+        // A window far below the points (odd settings) is cut 20 mm below them: 8..37 at 1 mm.
+        {"odd window", {30, 35}, 25, INT_MIN / 2, 8, 8, 1, 30},
+        // -4..53 would need 58 bins: 2 mm gives 29.
+        {"two millimetres", {0, 49}, 30, -5, 5, -4, 2, 29},
     };
     for (const Case& c : cases) {
         CCoverSample sample;
@@ -59,11 +59,28 @@ TEST(CoverHistogramTest, AThicknessOnABinEdgeCountsInTheUpperBin)
     sample.AddDirection(Dots({0, 49, 50, 50, 1000}), 500, 0, 0);
     const St_CoverHistogram histogram = MakeCoverHistogram(sample, 30);
     ASSERT_EQ(histogram.nBinWidth, 50);
-    EXPECT_EQ(histogram.vecCounts[0], 2u);
-    EXPECT_EQ(histogram.vecCounts[1], 2u);
-    EXPECT_EQ(histogram.vecCounts.back(), 1u);
+    ASSERT_EQ(histogram.nFirst, -100);
+    EXPECT_EQ(histogram.vecCounts[2], 2u);   // 0 to 49
+    EXPECT_EQ(histogram.vecCounts[3], 2u);   // 50 to 99
+    EXPECT_EQ(histogram.vecCounts[22], 1u);  // 1000 to 1049
     EXPECT_EQ(histogram.Largest(), 2u);
-    EXPECT_EQ(histogram.AxisHigh(), 1050);
+    EXPECT_EQ(histogram.AxisHigh(), 1150);
+}
+
+TEST(CoverHistogramTest, ABinLiesBelowWithinAboveOrAcrossTheWindows)
+{
+    // Bins of 5 mm from 10: 10-14, 15-19, 20-24, 25-29, 30-34.
+    const St_CoverHistogram histogram{.nFirst = 10, .nBinWidth = 5, .vecCounts = {1, 1, 1, 1, 1}};
+    const std::vector<St_CoverWindow> one = {{25, 15, 29}};
+    const EBinPlace expectedOne[] = {EBinPlace::Below, EBinPlace::Within, EBinPlace::Within, EBinPlace::Within,
+                                     EBinPlace::Above};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(PlaceOfBin(histogram, i, one), expectedOne[i]) << "bin " << i;
+    // A limit inside a bin, and two windows that disagree.
+    EXPECT_EQ(PlaceOfBin(histogram, 1, {{25, 17, 29}}), EBinPlace::Mixed);
+    EXPECT_EQ(PlaceOfBin(histogram, 3, {{25, 15, 29}, {20, 15, 24}}), EBinPlace::Mixed);
+    EXPECT_EQ(PlaceOfBin(histogram, 0, {{25, 15, 29}, {20, 15, 24}}), EBinPlace::Below);
+    EXPECT_EQ(PlaceOfBin(histogram, 0, {}), EBinPlace::Mixed);
 }
 
 TEST(CoverHistogramTest, NoPointsGiveNoBins)

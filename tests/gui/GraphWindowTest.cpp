@@ -11,6 +11,8 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
 
@@ -359,7 +361,11 @@ void GraphWindowTest::viewKeepsTheGraphWindowFillingIt()
         view.resize(size);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QCOMPARE(view.GraphWindow().geometry(), QRect(QPoint(0, 0), size));
+        // The whole view but the page tabs below it.
+        const int nTabs = view.Pages()->tabBar()->height();
+        QVERIFY(nTabs > 0 && nTabs < 60);
+        const QRect shown(view.GraphWindow().mapTo(&view, QPoint(0, 0)), view.GraphWindow().size());
+        QCOMPARE(shown, QRect(0, 0, size.width(), size.height() - nTabs));
     }
     QCOMPARE(view.GraphWindow().palette().color(QPalette::Window), kWhite);
 }

@@ -1,6 +1,7 @@
 #include "analysis/CoverHistogram.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ferrolens {
 namespace {
@@ -24,6 +25,26 @@ std::size_t St_CoverHistogram::Largest() const
     return vecCounts.empty() ? 0 : *std::max_element(vecCounts.begin(), vecCounts.end());
 }
 
+EBinPlace PlaceOfBin(const St_CoverHistogram& histogram, std::size_t nBin, const std::vector<St_CoverWindow>& windows)
+{
+    const std::int64_t nLowest = histogram.nFirst + histogram.nBinWidth * static_cast<std::int64_t>(nBin);
+    const std::int64_t nHighest = nLowest + histogram.nBinWidth - 1;
+    std::optional<EBinPlace> place;
+    for (const St_CoverWindow& window : windows) {
+        EBinPlace here = EBinPlace::Mixed;
+        if (nHighest < window.nLow)
+            here = EBinPlace::Below;
+        else if (nLowest > window.nHigh)
+            here = EBinPlace::Above;
+        else if (nLowest >= window.nLow && nHighest <= window.nHigh)
+            here = EBinPlace::Within;
+        if (place && *place != here)
+            return EBinPlace::Mixed;
+        place = here;
+    }
+    return place.value_or(EBinPlace::Mixed);
+}
+
 St_CoverHistogram MakeCoverHistogram(const CCoverSample& sample, int nMaxBins)
 {
     St_CoverHistogram histogram;
@@ -39,6 +60,10 @@ St_CoverHistogram MakeCoverHistogram(const CCoverSample& sample, int nMaxBins)
         nLow = std::min(nLow, std::max(window.nLow, *minIt - nMargin));
         nHigh = std::max(nHigh, std::min(window.nHigh, *maxIt + nMargin));
     }
+    // A little room on both sides, so the window's limits show against the axis ends.
+    const std::int64_t nPad = std::max<std::int64_t>(1, (nHigh - nLow) / 10);
+    nLow -= nPad;
+    nHigh += nPad;
     const std::int64_t nBins = std::max(1, nMaxBins);
     std::int64_t nWidth = 1;
     for (std::int64_t nDecade = 1; BinCount(nLow, nHigh, nWidth) > nBins; nDecade *= 10) {

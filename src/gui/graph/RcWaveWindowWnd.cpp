@@ -42,6 +42,7 @@ void RcWaveWindowWnd::ShowMember(int nNewFileIndex, int nNewGJIndex, int nNewLin
     // The marks of the old drawing no longer hold; the redraw finds the new ones.
     m_dots.clear();
     update();
+    emit memberShown(nFileIndex, nGJIndex, nLineIndex);
 }
 
 void RcWaveWindowWnd::SetFitThicknessAxis(bool bFit)

@@ -47,6 +47,8 @@ public:
 signals:
     // A left click while files are open: the member tree should show the current item again.
     void clicked();
+    // The window now shows this member and line (at every refresh, also after edits).
+    void memberShown(int nFileIndex, int nGJIndex, int nLineIndex);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

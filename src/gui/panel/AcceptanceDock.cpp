@@ -11,9 +11,8 @@
 #include <QVBoxLayout>
 
 namespace ferrolens {
-namespace {
 
-QString ClassText(EMemberClass eClass)
+QString MemberClassText(EMemberClass eClass)
 {
     switch (eClass) {
     case EMemberClass::Beams: return CAcceptanceDock::tr("Beams");
@@ -23,6 +22,8 @@ QString ClassText(EMemberClass eClass)
     }
     return CAcceptanceDock::tr("Other");
 }
+
+namespace {
 
 QString VerdictText(ELotVerdict eVerdict)
 {
@@ -132,7 +133,7 @@ void CAcceptanceDock::Refresh()
     for (std::size_t i = 0; i < m_lots.size(); ++i) {
         const St_LotClass& lot = m_lots[i];
         const int nRow = static_cast<int>(i);
-        m_classes->setItem(nRow, ColClass, new QTableWidgetItem(ClassText(lot.eClass)));
+        m_classes->setItem(nRow, ColClass, new QTableWidgetItem(MemberClassText(lot.eClass)));
         m_classes->setItem(nRow, ColMembers, NumberItem(QString::number(lot.nMembers)));
         m_classes->setItem(nRow, ColPoints, NumberItem(QString::number(lot.nPoints)));
         m_classes->setItem(nRow, ColInside, NumberItem(QString::number(lot.nInside)));
@@ -147,7 +148,7 @@ void CAcceptanceDock::Refresh()
             notes << tr("%1: add %n more member(s) to the sample and judge the lot again by opening the first and "
                         "the second sample's files together; their combined pass rate must reach 90 %.",
                         nullptr, static_cast<int>(lot.nMembersToAdd))
-                         .arg(ClassText(lot.eClass));
+                         .arg(MemberClassText(lot.eClass));
     }
     m_note->setText(notes.join(QLatin1Char('\n')));
     m_note->setVisible(!notes.isEmpty());

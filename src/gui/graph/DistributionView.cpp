@@ -1,0 +1,169 @@
+#include "graph/DistributionView.h"
+
+#include "app/Workspace.h"
+#include "charts/ChartSelection.h"
+#include "graph/HistogramChart.h"
+#include "panel/AcceptanceDock.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace ferrolens {
+namespace {
+
+QString Decimal(double fValue, int nDecimals)
+{
+    return QString::number(fValue, 'f', nDecimals);
+}
+
+}  // namespace
+
+CDistributionView::CDistributionView(CWorkspace& workspace, QWidget* parent)
+    : QWidget(parent), m_workspace(workspace), m_scope(new QComboBox(this)), m_chart(new CHistogramChart(this)),
+      m_figuresLabel(new QLabel(this))
+{
+    m_scope->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_scope->addItem(tr("X direction"));
+    m_scope->addItem(tr("Y direction"));
+    m_scope->addItem(tr("Class"));
+    auto* scopeLabel = new QLabel(tr("&Show:"), this);
+    scopeLabel->setBuddy(m_scope);
+    auto* scopeRow = new QHBoxLayout;
+    scopeRow->addWidget(scopeLabel);
+    scopeRow->addWidget(m_scope);
+    scopeRow->addStretch(1);
+
+    m_figuresLabel->setWordWrap(true);
+    m_figuresLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_figuresLabel->setToolTip(tr("The 5 % quantile (the characteristic cover) interpolates linearly between the "
+                                  "sorted thicknesses at 0.05 x (points - 1)."));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addLayout(scopeRow);
+    layout->addWidget(m_chart, 1);
+    layout->addWidget(m_figuresLabel);
+
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    connect(m_scope, &QComboBox::activated, this, [this] { Rebuild(); });
+}
+
+CDistributionView::EScope CDistributionView::Scope() const
+{
+    return static_cast<EScope>(m_scope->currentIndex());
+}
+
+void CDistributionView::SetScope(EScope eScope)
+{
+    m_scope->setCurrentIndex(eScope);
+    Rebuild();
+}
+
+void CDistributionView::ShowMember(int nFileIndex, int nGJIndex, int nLineIndex)
+{
+    // A refresh of the same member and line (after an edit) keeps the direction the user chose.
+    const bool bOther = nFileIndex != m_nFileIndex || nGJIndex != m_nGJIndex || nLineIndex != m_nLineIndex;
+    m_nFileIndex = nFileIndex;
+    m_nGJIndex = nGJIndex;
+    m_nLineIndex = nLineIndex;
+    if (const St_GJData* member = ShownMember(); member && bOther && Scope() != ScopeClass) {
+        St_ChartOptions options;
+        options.nLineIndex = nLineIndex;
+        m_scope->setCurrentIndex(PlottedDotsOf(*member, options).cDirection == 'Y' ? ScopeY : ScopeX);
+    }
+    m_bStale = true;
+    if (isVisible())
+        Rebuild();
+}
+
+void CDistributionView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_bStale)
+        Rebuild();
+}
+
+const St_GJData* CDistributionView::ShownMember() const
+{
+    if (m_nFileIndex < 0 || m_nFileIndex >= static_cast<int>(m_workspace.DataCenterList.size()))
+        return nullptr;
+    const CGJDataCenterRC* center = m_workspace.DataCenterList[static_cast<std::size_t>(m_nFileIndex)];
+    if (!center || m_nGJIndex < 0 || m_nGJIndex >= static_cast<int>(center->vecGJData.size()))
+        return nullptr;
+    return &center->vecGJData[static_cast<std::size_t>(m_nGJIndex)];
+}
+
+void CDistributionView::Rebuild()
+{
+    m_bStale = false;
+    St_HistogramPlot plot;
+    const St_GJData* member = ShownMember();
+    const EMemberClass eClass = member ? MemberClassOf(member->nGJType) : EMemberClass::Other;
+    m_scope->setItemText(ScopeClass, tr("Class: %1 (all open files)").arg(MemberClassText(eClass)));
+    m_scope->setEnabled(member != nullptr);
+    CCoverSample sample;
+    if (!member) {
+        plot.strEmpty = tr("No member shown");
+    } else {
+        const CGJDataCenterRC& center = *m_workspace.DataCenterList[static_cast<std::size_t>(m_nFileIndex)];
+        const QString name = QString::fromStdString(MemberDisplayName(*member));
+        if (Scope() == ScopeClass) {
+            sample = ClassCoverSample(center, eClass);
+            int nMembers = 0;
+            for (const St_GJData& other : center.vecGJData)
+                if (MemberClassOf(other.nGJType) == eClass && (!other.vecXPoints.empty() || !other.vecYPoints.empty()))
+                    ++nMembers;
+            plot.strTitle = nMembers == 1 ? tr("%1 of all open files: 1 member").arg(MemberClassText(eClass))
+                                          : tr("%1 of all open files: %2 members").arg(MemberClassText(eClass)).arg(nMembers);
+            plot.strEmpty = tr("No readings in this class");
+        } else {
+            const bool bX = Scope() == ScopeX;
+            sample = DirectionCoverSample(*member, bX, center.stOptionInfo);
+            const QString direction = bX ? tr("X direction") : tr("Y direction");
+            if (sample.Windows().empty()) {
+                plot.strTitle = tr("%1, %2").arg(name, direction);
+            } else {
+                const St_CoverWindow& window = sample.Windows().front();
+                plot.strTitle = tr("%1, %2: design %3 mm, window %4 to %5 mm")
+                                    .arg(name, direction)
+                                    .arg(window.nDesign)
+                                    .arg(window.nLow)
+                                    .arg(window.nHigh);
+            }
+            plot.strEmpty = bX ? tr("No readings in the X direction") : tr("No readings in the Y direction");
+        }
+    }
+    plot.histogram = MakeCoverHistogram(sample);
+    plot.windows = sample.Windows();
+    m_chart->SetPlot(std::move(plot));
+
+    m_figures = sample.Describe();
+    if (m_figures.nPoints == 0) {
+        m_figuresLabel->clear();
+        return;
+    }
+    const QStringList items = {
+        tr("%1 points").arg(m_figures.nPoints),
+        tr("mean %1 mm").arg(Decimal(m_figures.fMean, 1)),
+        tr("standard deviation %1 mm").arg(Decimal(m_figures.fStdDev, 2)),
+        tr("minimum %1 mm").arg(m_figures.nMin),
+        tr("maximum %1 mm").arg(m_figures.nMax),
+        tr("5 % quantile %1 mm").arg(Decimal(m_figures.fQuantile5, 1)),
+        tr("below the window %1 %").arg(Decimal(m_figures.fShareBelow, 1)),
+        tr("above %1 %").arg(Decimal(m_figures.fShareAbove, 1)),
+    };
+    // Each figure stays on one line; the label wraps between them.
+    QStringList unbroken;
+    for (const QString& item : items)
+        unbroken << QString(item).replace(QLatin1Char(' '), QChar::Nbsp);
+    m_figuresLabel->setText(unbroken.join(QStringLiteral("    ")));
+}
+
+}  // namespace ferrolens

@@ -1,0 +1,214 @@
+// The "Distribution" page of the main window: the histogram of the shown member direction or
+// of its class, following the tree, edits and undo.
+#include "analysis/CoverHistogram.h"
+#include "app/FerrolensView.h"
+#include "app/FileCommands.h"
+#include "app/MainFrame.h"
+#include "app/Workspace.h"
+#include "graph/DistributionView.h"
+#include "graph/HistogramChart.h"
+#include "graph/RcWaveWindowWnd.h"
+#include "grid/GridCtrl.h"
+#include "panel/DataGrid.h"
+#include "panel/RcPaneDlg.h"
+#include "support/DefaultSettings.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <numeric>
+
+using namespace ferrolens;
+using namespace ferrolens::test;
+
+namespace {
+
+const QString kSamples = QStringLiteral(FERROLENS_SOURCE_DIR "/samples/");
+const QString kDemo = kSamples + QStringLiteral("demo-job.rbl");
+const QString kFloor = kSamples + QStringLiteral("floor-2-site-members.rbl");
+
+struct St_Program {
+    CWorkspace workspace{DefaultSettings()};
+    CScriptedPrompts prompts;
+    CMainFrame frame{workspace, prompts};
+
+    CDistributionView& Distribution() { return frame.View().Distribution(); }
+    QTreeWidget& Tree() { return *frame.Panel().Tree(); }
+    void Open(const QStringList& files)
+    {
+        prompts.AnswerOpenFiles(files);
+        frame.FileCommands().OpenDataFiles();
+    }
+    // The user clicks the page's tab.
+    void ShowDistributionPage()
+    {
+        QTabBar* tabs = frame.View().Pages()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    }
+    const St_GJData& Member(int nGJ) { return workspace.GetSharedDataCenter().vecGJData[static_cast<std::size_t>(nGJ)]; }
+};
+
+std::size_t CountedPoints(const CDistributionView& view)
+{
+    const std::vector<std::size_t>& counts = view.Chart().Plot().histogram.vecCounts;
+    return std::accumulate(counts.begin(), counts.end(), std::size_t{0});
+}
+
+// The first member in the tree whose X and Y lists both hold dots.
+int MemberWithBothDirections(St_Program& program)
+{
+    const std::vector<St_GJData>& members = program.workspace.GetSharedDataCenter().vecGJData;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (!members[i].vecXPoints.empty() && !members[i].vecYPoints.empty())
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+class DistributionViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void thePageFollowsTheMemberAndLineChosenInTheTree()
+    {
+        St_Program program;
+        program.frame.resize(1280, 800);
+        program.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.frame));
+        program.ShowDistributionPage();
+        QCOMPARE(program.Distribution().Chart().Plot().strEmpty, QStringLiteral("No member shown"));
+        QVERIFY(!program.Distribution().ScopeBox()->isEnabled());
+        program.Open({kDemo});
+        QVERIFY(program.Distribution().isVisible());
+
+        const int nGJ = MemberWithBothDirections(program);
+        QVERIFY(nGJ >= 0);
+        program.Tree().setCurrentItem(program.Tree().topLevelItem(nGJ));
+        // The member shows its Y direction first, as the chart does.
+        const St_GJData& member = program.Member(nGJ);
+        QCOMPARE(program.Distribution().Scope(), CDistributionView::ScopeY);
+        QCOMPARE(CountedPoints(program.Distribution()), member.vecYPoints.size());
+        QCOMPARE(program.Distribution().Figures().nPoints, member.vecYPoints.size());
+        QVERIFY(program.Distribution().Chart().Plot().strTitle.contains(QString::fromStdString(MemberDisplayName(member))));
+        QVERIFY(program.Distribution().FiguresLabel()->text().contains(QStringLiteral("quantile")));
+
+        // An X line chosen in the tree shows the X direction.
+        QTreeWidgetItem* memberItem = program.Tree().topLevelItem(nGJ);
+        for (int i = 0; i < memberItem->childCount(); ++i)
+            if (memberItem->child(i)->text(0).startsWith(QLatin1Char('X'))) {
+                program.Tree().setCurrentItem(memberItem->child(i));
+                break;
+            }
+        QCOMPARE(program.Distribution().Scope(), CDistributionView::ScopeX);
+        QCOMPARE(CountedPoints(program.Distribution()), member.vecXPoints.size());
+    }
+
+    void theClassScopeCountsEveryMemberOfTheClassInAllOpenFiles()
+    {
+        St_Program program;
+        program.frame.show();
+        program.Open({kDemo, kFloor});
+        program.ShowDistributionPage();
+        QComboBox& scope = *program.Distribution().ScopeBox();
+        scope.setFocus();
+        // Keyboard: the last entry is the class.
+        QTest::keyClick(&scope, Qt::Key_End);
+        QCOMPARE(program.Distribution().Scope(), CDistributionView::ScopeClass);
+
+        const CGJDataCenterRC& center = program.workspace.GetSharedDataCenter();
+        const EMemberClass eClass = MemberClassOf(program.Member(center.nCurGJ).nGJType);
+        const St_CoverDistribution expected = ClassCoverSample(center, eClass).Describe();
+        QCOMPARE(CountedPoints(program.Distribution()), expected.nPoints);
+        QCOMPARE(program.Distribution().Figures().fQuantile5, expected.fQuantile5);
+        QVERIFY(scope.currentText().contains(QStringLiteral("all open files")));
+
+        // The class stays chosen while the user walks through the members.
+        program.Tree().setCurrentItem(program.Tree().topLevelItem(1));
+        QCOMPARE(program.Distribution().Scope(), CDistributionView::ScopeClass);
+    }
+
+    void anEditMovesTheHistogramAndUndoMovesItBack()
+    {
+        St_Program program;
+        program.frame.show();
+        program.Open({kDemo});
+        program.ShowDistributionPage();
+
+        // The grid shows the member's first line, an X line; 90 mm is above every window. The
+        // direction the user chose stays through the refreshes the edit brings.
+        program.Distribution().SetScope(CDistributionView::ScopeX);
+        CGridCtrl& grid = *program.frame.Panel().Grid().Grid();
+        grid.SetItemText(1, 1, QStringLiteral("90"));
+        QVERIFY(program.frame.Panel().Grid().OnGridEndEdit(1, 1));
+        QCOMPARE(program.Distribution().Figures().nMax, 90);
+        QVERIFY(program.Distribution().Figures().fShareAbove > 0.0);
+        const St_CoverHistogram& edited = program.Distribution().Chart().Plot().histogram;
+        QVERIFY(edited.AxisHigh() > 90);
+        QCOMPARE(PlaceOfBin(edited, edited.vecCounts.size() - 1, program.Distribution().Chart().Plot().windows),
+                 EBinPlace::Above);
+
+        program.workspace.UndoStack().undo();
+        QCOMPARE(program.Distribution().Scope(), CDistributionView::ScopeX);
+        QVERIFY(program.Distribution().Figures().nMax < 90);
+        QCOMPARE(program.Distribution().Figures().fShareAbove, 0.0);
+    }
+
+    void barsAreDrawnWhereTheyCountAndNameThemselvesOnHover()
+    {
+        CHistogramChart chart;
+        chart.resize(700, 420);
+        St_HistogramPlot plot;
+        plot.histogram = {.nFirst = 18, .nBinWidth = 1, .vecCounts = {0, 1, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}};
+        plot.windows = {{25, 20, 33}};
+        chart.SetPlot(plot);
+        const QImage image = chart.grab().toImage();
+
+        // 19 mm lies below the window (crimson), 21 within (violet), 35 above (yellow).
+        const QColor below(205, 12, 46), within(112, 57, 223), above(240, 235, 40);
+        QCOMPARE(image.pixelColor(chart.BarRect(1).center().toPoint()), below);
+        QCOMPARE(image.pixelColor(chart.BarRect(3).center().toPoint()), within);
+        QCOMPARE(image.pixelColor(chart.BarRect(17).center().toPoint()), above);
+        // Three points stand three times as high as one.
+        QCOMPARE(qRound(chart.BarRect(3).height()), qRound(3 * chart.BarRect(1).height()));
+
+        QCOMPARE(chart.BarToolTipAt(chart.BarRect(3).center().toPoint()), QStringLiteral("21 mm: 3 points"));
+        QCOMPARE(chart.BarToolTipAt(chart.BarRect(1).center().toPoint()), QStringLiteral("19 mm: 1 point"));
+        QCOMPARE(chart.BarToolTipAt(QPoint(2, 2)), QString());
+
+        plot.histogram = {.nFirst = 0, .nBinWidth = 50, .vecCounts = {4}};
+        chart.SetPlot(plot);
+        QCOMPARE(chart.BarToolTipAt(chart.BarRect(0).center().toPoint()), QStringLiteral("0 to 49 mm: 4 points"));
+    }
+
+    void aDirectionWithoutReadingsSaysSo()
+    {
+        St_Program program;
+        program.frame.show();
+        program.Open({kDemo});
+        program.ShowDistributionPage();
+        const std::vector<St_GJData>& members = program.workspace.GetSharedDataCenter().vecGJData;
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (members[i].vecYPoints.empty() && !members[i].vecXPoints.empty()) {
+                program.Tree().setCurrentItem(program.Tree().topLevelItem(static_cast<int>(i)));
+                program.Distribution().SetScope(CDistributionView::ScopeY);
+                QVERIFY(program.Distribution().Chart().Plot().histogram.vecCounts.empty());
+                QCOMPARE(program.Distribution().Chart().Plot().strEmpty, QStringLiteral("No readings in the Y direction"));
+                QVERIFY(program.Distribution().FiguresLabel()->text().isEmpty());
+                return;
+            }
+        QFAIL("the demo job has a member with X dots only");
+    }
+};
+
+QTEST_MAIN(DistributionViewTest)
+#include "DistributionViewTest.moc"
