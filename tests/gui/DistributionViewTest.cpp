@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(CountedPoints(program.Distribution()), member.vecYPoints.size());
         QCOMPARE(program.Distribution().Figures().nPoints, member.vecYPoints.size());
         QVERIFY(program.Distribution().Chart().Plot().strTitle.contains(QString::fromStdString(MemberDisplayName(member))));
-        QVERIFY(program.Distribution().FiguresLabel()->text().contains(QStringLiteral("quantile")));
+        QVERIFY(program.Distribution().FiguresText().contains(QStringLiteral("quantile")));
 
         // An X line chosen in the tree shows the X direction.
         QTreeWidgetItem* memberItem = program.Tree().topLevelItem(nGJ);
@@ -203,7 +203,7 @@ private slots:
                 program.Distribution().SetScope(CDistributionView::ScopeY);
                 QVERIFY(program.Distribution().Chart().Plot().histogram.vecCounts.empty());
                 QCOMPARE(program.Distribution().Chart().Plot().strEmpty, QStringLiteral("No readings in the Y direction"));
-                QVERIFY(program.Distribution().FiguresLabel()->text().isEmpty());
+                QVERIFY(program.Distribution().FiguresText().isEmpty());
                 return;
             }
         QFAIL("the demo job has a member with X dots only");

@@ -6,6 +6,7 @@
 #include "panel/AcceptanceDock.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStringList>
@@ -23,7 +24,7 @@ QString Decimal(double fValue, int nDecimals)
 
 CDistributionView::CDistributionView(CWorkspace& workspace, QWidget* parent)
     : QWidget(parent), m_workspace(workspace), m_scope(new QComboBox(this)), m_chart(new CHistogramChart(this)),
-      m_figuresLabel(new QLabel(this))
+      m_figuresPanel(new QWidget(this))
 {
     m_scope->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_scope->addItem(tr("X direction"));
@@ -36,16 +37,25 @@ CDistributionView::CDistributionView(CWorkspace& workspace, QWidget* parent)
     scopeRow->addWidget(m_scope);
     scopeRow->addStretch(1);
 
-    m_figuresLabel->setWordWrap(true);
-    m_figuresLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_figuresLabel->setToolTip(tr("The 5 % quantile (the characteristic cover) interpolates linearly between the "
+    // A grid rather than one wrapped line: Chinese text may break anywhere, even inside a figure.
+    auto* figures = new QGridLayout(m_figuresPanel);
+    figures->setContentsMargins(0, 0, 0, 0);
+    figures->setHorizontalSpacing(24);
+    constexpr int kFigures = 8;
+    for (int i = 0; i < kFigures; ++i) {
+        auto* label = new QLabel(m_figuresPanel);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        figures->addWidget(label, i / 4, i % 4);
+        m_figureLabels.push_back(label);
+    }
+    m_figuresPanel->setToolTip(tr("The 5 % quantile (the characteristic cover) interpolates linearly between the "
                                   "sorted thicknesses at 0.05 x (points - 1)."));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->addLayout(scopeRow);
     layout->addWidget(m_chart, 1);
-    layout->addWidget(m_figuresLabel);
+    layout->addWidget(m_figuresPanel);
 
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -88,6 +98,15 @@ void CDistributionView::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_bStale)
         Rebuild();
+}
+
+QString CDistributionView::FiguresText() const
+{
+    QStringList texts;
+    for (const QLabel* label : m_figureLabels)
+        if (!label->text().isEmpty())
+            texts << label->text();
+    return texts.join(QStringLiteral("  "));
 }
 
 const St_GJData* CDistributionView::ShownMember() const
@@ -145,25 +164,22 @@ void CDistributionView::Rebuild()
     m_chart->SetPlot(std::move(plot));
 
     m_figures = sample.Describe();
-    if (m_figures.nPoints == 0) {
-        m_figuresLabel->clear();
+    for (QLabel* label : m_figureLabels)
+        label->clear();
+    if (m_figures.nPoints == 0)
         return;
-    }
-    const QStringList items = {
+    const QString texts[] = {
         tr("%1 points").arg(m_figures.nPoints),
         tr("mean %1 mm").arg(Decimal(m_figures.fMean, 1)),
         tr("standard deviation %1 mm").arg(Decimal(m_figures.fStdDev, 2)),
+        tr("5 % quantile %1 mm").arg(Decimal(m_figures.fQuantile5, 1)),
         tr("minimum %1 mm").arg(m_figures.nMin),
         tr("maximum %1 mm").arg(m_figures.nMax),
-        tr("5 % quantile %1 mm").arg(Decimal(m_figures.fQuantile5, 1)),
         tr("below the window %1 %").arg(Decimal(m_figures.fShareBelow, 1)),
         tr("above %1 %").arg(Decimal(m_figures.fShareAbove, 1)),
     };
-    // Each figure stays on one line; the label wraps between them.
-    QStringList unbroken;
-    for (const QString& item : items)
-        unbroken << QString(item).replace(QLatin1Char(' '), QChar::Nbsp);
-    m_figuresLabel->setText(unbroken.join(QStringLiteral("    ")));
+    for (std::size_t i = 0; i < m_figureLabels.size(); ++i)
+        m_figureLabels[i]->setText(texts[i]);
 }
 
 }  // namespace ferrolens

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QComboBox;
 class QLabel;
 
@@ -33,7 +35,8 @@ public:
     const St_CoverDistribution& Figures() const { return m_figures; }
     CHistogramChart& Chart() const { return *m_chart; }
     QComboBox* ScopeBox() const { return m_scope; }
-    QLabel* FiguresLabel() const { return m_figuresLabel; }
+    // The figures under the histogram as shown, one after the other ("" without points).
+    QString FiguresText() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,7 +54,8 @@ private:
     St_CoverDistribution m_figures;
     QComboBox* m_scope = nullptr;
     CHistogramChart* m_chart = nullptr;
-    QLabel* m_figuresLabel = nullptr;
+    QWidget* m_figuresPanel = nullptr;
+    std::vector<QLabel*> m_figureLabels;  // two rows of four, each figure on one line
 };
 
 }  // namespace ferrolens
