@@ -1,9 +1,11 @@
 // Lot acceptance of a 1000-member job (about a million points): the class verdicts alone, and
-// with the cover distribution of every class that `accept --json` adds.
+// with the cover distribution of every class that `accept --json` adds, and the class
+// histograms of the Distribution page.
 
 #include "LargeDataFile.h"
 
 #include "analysis/CoverDistribution.h"
+#include "analysis/CoverHistogram.h"
 #include "analysis/LotAcceptance.h"
 #include "evaluation/Evaluation.h"
 
@@ -48,6 +50,21 @@ void BM_ClassCoverDistribution(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * PointCount(center));
 }
 BENCHMARK(BM_ClassCoverDistribution)->Unit(benchmark::kMillisecond);
+
+// What the Distribution page counts when it shows a class: the sample, its figures and its
+// histogram, here for every class in turn.
+void BM_ClassHistograms(benchmark::State& state)
+{
+    const CGJDataCenterRC& center = EvaluatedLargeJob();
+    for (auto _ : state)
+        for (std::size_t i = 0; i < kMemberClassCount; ++i) {
+            const CCoverSample sample = ClassCoverSample(center, static_cast<EMemberClass>(i));
+            benchmark::DoNotOptimize(sample.Describe());
+            benchmark::DoNotOptimize(MakeCoverHistogram(sample));
+        }
+    state.SetItemsProcessed(state.iterations() * PointCount(center));
+}
+BENCHMARK(BM_ClassHistograms)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
