@@ -1130,6 +1130,14 @@
         <source>Distribution</source>
         <translation>分布</translation>
     </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>图形(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Distribution</source>
+        <translation>分布(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>ferrolens::CFileCommands</name>

@@ -14,6 +14,7 @@
 #include "support/DefaultSettings.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -111,6 +112,24 @@ private slots:
             }
         QCOMPARE(program.Distribution().Scope(), CDistributionView::ScopeX);
         QCOMPARE(CountedPoints(program.Distribution()), member.vecXPoints.size());
+    }
+
+    void theViewMenuAndCtrlNumbersSwitchPages()
+    {
+        St_Program program;
+        program.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.frame));
+        program.Open({kDemo});
+        QTabWidget& pages = *program.frame.View().Pages();
+        QCOMPARE(pages.currentWidget(), &program.frame.View().GraphWindow());
+        QTest::keyClick(&program.frame, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(pages.currentWidget(), &program.Distribution());
+        QVERIFY(program.frame.Action(QStringLiteral("actionPageDistribution"))->isChecked());
+        // A click on the tab checks the menu entry too.
+        QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(0).center());
+        QVERIFY(program.frame.Action(QStringLiteral("actionPageChart"))->isChecked());
+        program.frame.Action(QStringLiteral("actionPageDistribution"))->trigger();
+        QCOMPARE(pages.currentWidget(), &program.Distribution());
     }
 
     void theClassScopeCountsEveryMemberOfTheClassInAllOpenFiles()

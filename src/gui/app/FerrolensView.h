@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
+class QAction;
+class QActionGroup;
 class QTabWidget;
 
 namespace ferrolens {
@@ -20,9 +23,14 @@ public:
     RcWaveWindowWnd& GraphWindow() { return *m_graph; }
     CDistributionView& Distribution() { return *m_distribution; }
     QTabWidget* Pages() const { return m_pages; }
+    // One checkable action per page (Ctrl+1, Ctrl+2, ...) for the View menu.
+    QList<QAction*> PageActions() const;
 
 private:
+    void AddPage(QWidget* page, const QString& title, const QString& actionText, const char* actionName);
+
     QTabWidget* m_pages;
+    QActionGroup* m_pageActions;
     RcWaveWindowWnd* m_graph;  // the pages and the graph window are children of the view
     CDistributionView* m_distribution;
 };

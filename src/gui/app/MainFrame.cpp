@@ -300,6 +300,9 @@ void CMainFrame::CreateMenus()
     view->addAction(Action("actionControlPanel"));
     view->addAction(Action("actionAcceptance"));
     view->addAction(Action("actionFitThicknessAxis"));
+    view->addSeparator();
+    view->addActions(m_view->PageActions());
+    view->addSeparator();
     view->addAction(Action(m_editionSwitch.Target() == EEdition::Chinese ? "actionChinese" : "actionEnglish"));
     QMenu* tool = menuBar()->addMenu(tr("&Tool"));
     tool->addAction(Action("actionGenerateBitmap"));
