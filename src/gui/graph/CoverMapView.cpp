@@ -148,6 +148,7 @@ void CCoverMapView::ShowMember(const St_GJData& member, const St_OptionInfo& opt
     const double fPadX = std::max(kMinPaddingMm, (fHighX - fLowX) * kPaddingShare);
     const double fPadY = std::max(kMinPaddingMm, (fHighY - fLowY) * kPaddingShare);
     m_rcScan = QRectF(QPointF(fLowX - fPadX, fLowY - fPadY), QPointF(fHighX + fPadX, fHighY + fPadY));
+    m_bDragging = false;
     ResetZoom();
 }
 
