@@ -936,6 +936,73 @@
     </message>
 </context>
 <context>
+    <name>ferrolens::CCoverMapView</name>
+    <message>
+        <source>The cover map shows grid members only</source>
+        <translation>保护层厚度分布图仅用于网格检测的构件</translation>
+    </message>
+    <message>
+        <source>No readings</source>
+        <translation>无测点</translation>
+    </message>
+    <message>
+        <source>No X-direction readings</source>
+        <translation>无X方向测点</translation>
+    </message>
+    <message>
+        <source>No Y-direction readings</source>
+        <translation>无Y方向测点</translation>
+    </message>
+    <message>
+        <source>below the window</source>
+        <translation>低于允许范围</translation>
+    </message>
+    <message>
+        <source>within the window</source>
+        <translation>在允许范围内</translation>
+    </message>
+    <message>
+        <source>above the window</source>
+        <translation>高于允许范围</translation>
+    </message>
+    <message>
+        <source>%1, beyond 1.5 times the allowed deviation</source>
+        <translation>%1，超出允许偏差的 1.5 倍</translation>
+    </message>
+    <message>
+        <source>%1 bar %2 at %3 mm: %4 mm (design %5 mm, window %6–%7 mm), %8</source>
+        <translation>%1方向钢筋 %2，位置 %3 mm：厚度 %4 mm（设计厚度 %5 mm，允许范围 %6–%7 mm），%8</translation>
+    </message>
+    <message>
+        <source>Cover map: %1</source>
+        <translation>保护层厚度分布图：%1</translation>
+    </message>
+    <message>
+        <source>X position (mm)</source>
+        <translation>X方向位置(mm)</translation>
+    </message>
+    <message>
+        <source>Y position (mm)</source>
+        <translation>Y方向位置(mm)</translation>
+    </message>
+    <message>
+        <source>Below the window</source>
+        <translation>低于允许范围</translation>
+    </message>
+    <message>
+        <source>Within the window</source>
+        <translation>在允许范围内</translation>
+    </message>
+    <message>
+        <source>Above the window</source>
+        <translation>高于允许范围</translation>
+    </message>
+    <message>
+        <source>Beyond 1.5 times the allowed deviation</source>
+        <translation>超出允许偏差的 1.5 倍</translation>
+    </message>
+</context>
+<context>
     <name>ferrolens::CDataGrid</name>
     <message>
         <source>Serial Number</source>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,17 @@ TEST(LotAcceptanceTest, VerdictFollowsPassRateAndPointsBeyondOneAndAHalfTimes)
         EXPECT_EQ(slabs.BeyondCount(), c.nBeyond);
         EXPECT_EQ(slabs.eVerdict, c.eVerdict) << LotVerdictName(slabs.eVerdict);
     }
+}
+
+TEST(LotAcceptanceTest, OneAndAHalfTimesHoldsForDeviationsAtTheEndsOfInt)
+{
+    // Settings may hold any int; doubling and tripling them must not wrap round.
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_EQ(BeyondOneAndAHalfTimes(32767, 25, kMin, kMax), EBeyondWindow::No);
+    EXPECT_EQ(BeyondOneAndAHalfTimes(-32768, 25, kMin, kMax), EBeyondWindow::No);
+    EXPECT_EQ(BeyondOneAndAHalfTimes(32767, 25, kMax, kMax), EBeyondWindow::Below);
+    EXPECT_EQ(BeyondOneAndAHalfTimes(-32768, 25, kMin, kMin), EBeyondWindow::Above);
 }
 
 TEST(LotAcceptanceTest, ResampleAsksForAsManyMembersAsTheFirstSample)

@@ -3,6 +3,7 @@
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace ferrolens {
@@ -17,21 +18,29 @@ struct St_PointCounts {
 
 void CountDirection(const std::vector<St_PointData>& dots, int nDesign, int nLower, int nUpper, St_PointCounts& counts)
 {
-    // Doubled, so that 1.5 times an odd deviation stays an exact integer comparison.
-    const int nTwiceUpperLimit = 2 * nDesign + 3 * nUpper;
-    const int nTwiceLowerLimit = 2 * nDesign + 3 * nLower;
-    const int nLowest = nDesign + nLower;
-    const int nHighest = nDesign + nUpper;
+    const std::int64_t nLowest = std::int64_t{nDesign} + nLower;
+    const std::int64_t nHighest = std::int64_t{nDesign} + nUpper;
     for (const St_PointData& dot : dots) {
         const int nThickness = dot.nThickness;
         counts.nInside += (nThickness >= nLowest && nThickness <= nHighest) ? 1 : 0;
-        counts.nBeyondUpper += 2 * nThickness > nTwiceUpperLimit ? 1 : 0;
-        counts.nBeyondLower += 2 * nThickness < nTwiceLowerLimit ? 1 : 0;
+        const EBeyondWindow eBeyond = BeyondOneAndAHalfTimes(nThickness, nDesign, nLower, nUpper);
+        counts.nBeyondUpper += eBeyond == EBeyondWindow::Above ? 1 : 0;
+        counts.nBeyondLower += eBeyond == EBeyondWindow::Below ? 1 : 0;
     }
     counts.nPoints += dots.size();
 }
 
 }  // namespace
+
+EBeyondWindow BeyondOneAndAHalfTimes(int nThickness, int nDesign, int nLower, int nUpper)
+{
+    const std::int64_t nTwiceThickness = 2 * std::int64_t{nThickness};
+    if (nTwiceThickness > 2 * std::int64_t{nDesign} + 3 * std::int64_t{nUpper})
+        return EBeyondWindow::Above;
+    if (nTwiceThickness < 2 * std::int64_t{nDesign} + 3 * std::int64_t{nLower})
+        return EBeyondWindow::Below;
+    return EBeyondWindow::No;
+}
 
 EMemberClass MemberClassOf(int nGJType)
 {

@@ -266,13 +266,28 @@ St_GridSets CollectGridSets(const St_GJData& member)
     return sets;
 }
 
-St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh)
+EBand BandOf(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh)
 {
     if (nThickness < nLow)
-        return chart_colors::kBelowBand;
+        return EBand::Below;
     if (nThickness > nHigh)
-        return chart_colors::kAboveBand;
+        return EBand::Above;
+    return EBand::Within;
+}
+
+St_Color BandColorOf(EBand eBand)
+{
+    switch (eBand) {
+    case EBand::Below: return chart_colors::kBelowBand;
+    case EBand::Above: return chart_colors::kAboveBand;
+    case EBand::Within: break;
+    }
     return chart_colors::kWithinBand;
+}
+
+St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh)
+{
+    return BandColorOf(BandOf(nThickness, nLow, nHigh));
 }
 
 void DrawMark(ChartSurface& surface, int x, int y, int nRadius, St_Color fill)

@@ -81,7 +81,10 @@ struct St_GridSets {
 };
 St_GridSets CollectGridSets(const St_GJData& member);
 
-// Below, within or above the band [low, high] (both limits belong to it).
+// Below, within or above the band [low, high] (both limits belong to it), and its colour.
+enum class EBand { Below, Within, Above };
+EBand BandOf(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh);
+St_Color BandColorOf(EBand eBand);
 St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh);
 
 // Where the text of `size` lies when drawn into a layout box (texts start at its top edge).

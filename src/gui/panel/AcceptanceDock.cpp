@@ -184,10 +184,8 @@ void CAcceptanceDock::ShowClassMembers()
                 ++nOutside;
                 auto* dot = new QTreeWidgetItem(memberItem, {QString(), direction, QString::number(i + 1),
                                                              QString::number(nThickness), window});
-                // Doubled, as the judgement does: beyond 1.5 times the deviation rejects the lot.
-                const bool bBeyond = 2 * nThickness > 2 * nDesign + 3 * nUpper ||
-                                     2 * nThickness < 2 * nDesign + 3 * nLower;
-                if (bBeyond) {
+                // As the judgement counts it: beyond 1.5 times the deviation rejects the lot.
+                if (BeyondOneAndAHalfTimes(nThickness, nDesign, nLower, nUpper) != EBeyondWindow::No) {
                     dot->setForeground(3, QColor(0xc0, 0x00, 0x00));
                     dot->setToolTip(3, tr("Beyond 1.5 times the allowed deviation"));
                 }
