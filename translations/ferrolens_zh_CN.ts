@@ -1205,6 +1205,14 @@
         <source>&amp;Distribution</source>
         <translation>分布(&amp;D)</translation>
     </message>
+    <message>
+        <source>Cover map</source>
+        <translation>保护层厚度分布图</translation>
+    </message>
+    <message>
+        <source>Cover &amp;Map</source>
+        <translation>保护层厚度分布图(&amp;M)</translation>
+    </message>
 </context>
 <context>
     <name>ferrolens::CFileCommands</name>

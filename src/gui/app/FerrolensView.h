@@ -9,12 +9,13 @@ class QTabWidget;
 
 namespace ferrolens {
 
+class CCoverMapView;
 class CDistributionView;
 class CWorkspace;
 class RcWaveWindowWnd;
 
 // The main view: pages over the whole area for the member the graph window shows: its chart,
-// and the distribution of its cover.
+// the distribution of its cover and, for a grid member, the map of its bars.
 class CFerrolensView : public QWidget {
     Q_OBJECT
 public:
@@ -22,17 +23,24 @@ public:
 
     RcWaveWindowWnd& GraphWindow() { return *m_graph; }
     CDistributionView& Distribution() { return *m_distribution; }
+    CCoverMapView& CoverMap() { return *m_coverMap; }
     QTabWidget* Pages() const { return m_pages; }
     // One checkable action per page (Ctrl+1, Ctrl+2, ...) for the View menu.
     QList<QAction*> PageActions() const;
 
 private:
     void AddPage(QWidget* page, const QString& title, const QString& actionText, const char* actionName);
+    // The cover map page is there for grid members only.
+    void ShowCoverMap(int nFileIndex, int nGJIndex);
 
     QTabWidget* m_pages;
     QActionGroup* m_pageActions;
     RcWaveWindowWnd* m_graph;  // the pages and the graph window are children of the view
     CDistributionView* m_distribution;
+    CCoverMapView* m_coverMap;
+    CWorkspace& m_workspace;
+    int m_nMapFile = -1;  // the member the map shows, to keep its zoom when it is shown again
+    int m_nMapMember = -1;
 };
 
 }  // namespace ferrolens

@@ -124,7 +124,7 @@ CCoverMapView::CCoverMapView(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void CCoverMapView::ShowMember(const St_GJData& member, const St_OptionInfo& options)
+void CCoverMapView::ShowMember(const St_GJData& member, const St_OptionInfo& options, EView eView)
 {
     m_bHasMember = true;
     m_bGrid = member.nDetectType == DETECT_GRID;
@@ -149,7 +149,13 @@ void CCoverMapView::ShowMember(const St_GJData& member, const St_OptionInfo& opt
     const double fPadY = std::max(kMinPaddingMm, (fHighY - fLowY) * kPaddingShare);
     m_rcScan = QRectF(QPointF(fLowX - fPadX, fLowY - fPadY), QPointF(fHighX + fPadX, fHighY + fPadY));
     m_bDragging = false;
-    ResetZoom();
+    if (eView == EView::Keep) {
+        ClampView();
+        UpdateCursor();
+        update();
+    } else {
+        ResetZoom();
+    }
 }
 
 void CCoverMapView::Clear()
@@ -213,7 +219,7 @@ CCoverMapView::St_Layout CCoverMapView::LayoutOf() const
     fTop += 2 * fLine + kTickLength + kGap;  // the axis title and the labels
     const double fLeft = kGap + fLine + kGap + fWidestY + kTickLength + kGap;
     const double fRight = kGap + fWidestValue + kGap;
-    const double fBottom = kGap / 2 + fLine + 2 * kGap + fLine + kGap;  // value labels, legend
+    const double fBottom = kGap / 2 + fLine + 2 * kGap + LegendHeight() + kGap / 2;  // value labels, legend
     const QRectF room(QPointF(fLeft, fTop), QPointF(width() - fRight, height() - fBottom));
     if (room.width() < 10.0 || room.height() < 10.0)
         return layout;
@@ -503,46 +509,88 @@ void CCoverMapView::PaintValueLabels(QPainter& painter, const St_Layout& layout)
     painter.setFont(plain);
 }
 
+namespace {
+
+constexpr double kLegendSwatch = 24.0;
+constexpr double kLegendItemGap = 22.0;
+
+struct St_LegendItem {
+    QString text;
+    QColor first;
+    QColor second;  // the beyond sample shows both ends of the window
+    bool bBeyond;
+};
+
+std::vector<St_LegendItem> LegendItems()
+{
+    const QColor below = ToQColor(chart_colors::kBelowBand);
+    const QColor above = ToQColor(chart_colors::kAboveBand);
+    const QColor within = ToQColor(chart_colors::kWithinBand);
+    return {
+        {CCoverMapView::tr("Below the window"), below, below, false},
+        {CCoverMapView::tr("Within the window"), within, within, false},
+        {CCoverMapView::tr("Above the window"), above, above, false},
+        {CCoverMapView::tr("Beyond 1.5 times the allowed deviation"), below, above, true},
+    };
+}
+
+double LegendItemWidth(const St_LegendItem& item, const QFontMetricsF& metrics)
+{
+    return kLegendSwatch + kGap + metrics.horizontalAdvance(item.text);
+}
+
+// The legend's items in rows that fit the width (at least one item a row), top row first.
+std::vector<std::vector<St_LegendItem>> LegendRows(double fWidth, const QFontMetricsF& metrics)
+{
+    std::vector<std::vector<St_LegendItem>> rows(1);
+    double fUsed = 0.0;
+    for (St_LegendItem& item : LegendItems()) {
+        const double fItem = LegendItemWidth(item, metrics);
+        if (!rows.back().empty() && fUsed + kLegendItemGap + fItem > fWidth - 2 * kGap) {
+            rows.emplace_back();
+            fUsed = 0.0;
+        }
+        fUsed += (rows.back().empty() ? 0.0 : kLegendItemGap) + fItem;
+        rows.back().push_back(std::move(item));
+    }
+    return rows;
+}
+
+}  // namespace
+
+double CCoverMapView::LegendHeight() const
+{
+    const QFontMetricsF metrics(font());
+    return static_cast<double>(LegendRows(width(), metrics).size()) * (metrics.height() + kGap / 2);
+}
+
 void CCoverMapView::PaintLegend(QPainter& painter) const
 {
     const QFontMetricsF metrics(font());
     const double fLine = metrics.height();
-    constexpr double kSwatch = 24.0;
-    constexpr double kItemGap = 22.0;
-    const QColor below = ToQColor(chart_colors::kBelowBand);
-    const QColor above = ToQColor(chart_colors::kAboveBand);
-    struct St_Item {
-        QString text;
-        QColor first;
-        QColor second;  // the beyond sample shows both ends of the window
-        bool bBeyond;
-    };
-    const St_Item items[] = {
-        {tr("Below the window"), below, below, false},
-        {tr("Within the window"), ToQColor(chart_colors::kWithinBand), ToQColor(chart_colors::kWithinBand), false},
-        {tr("Above the window"), above, above, false},
-        {tr("Beyond 1.5 times the allowed deviation"), below, above, true},
-    };
-    double fTotal = 0.0;
-    for (const St_Item& item : items)
-        fTotal += kSwatch + kGap + metrics.horizontalAdvance(item.text);
-    fTotal += kItemGap * (std::size(items) - 1);
-    double x = std::max(kGap, (width() - fTotal) / 2);
-    const double y = height() - kGap - fLine / 2;
-    for (const St_Item& item : items) {
-        for (const bool bFill : {false, true}) {
-            const St_BarPens first = BarPensOf(item.first, item.bBeyond);
-            const St_BarPens second = BarPensOf(item.second, item.bBeyond);
-            painter.setPen(bFill ? first.fill : first.casing);
-            painter.drawLine(QPointF(x, std::round(y)), QPointF(x + kSwatch / 2, std::round(y)));
-            painter.setPen(bFill ? second.fill : second.casing);
-            painter.drawLine(QPointF(x + kSwatch / 2, std::round(y)), QPointF(x + kSwatch, std::round(y)));
+    const std::vector<std::vector<St_LegendItem>> rows = LegendRows(width(), metrics);
+    double y = height() - kGap - fLine / 2 - static_cast<double>(rows.size() - 1) * (fLine + kGap / 2);
+    for (const std::vector<St_LegendItem>& row : rows) {
+        double fTotal = kLegendItemGap * static_cast<double>(row.size() - 1);
+        for (const St_LegendItem& item : row)
+            fTotal += LegendItemWidth(item, metrics);
+        double x = std::max(kGap, (width() - fTotal) / 2);
+        for (const St_LegendItem& item : row) {
+            for (const bool bFill : {false, true}) {
+                const St_BarPens first = BarPensOf(item.first, item.bBeyond);
+                const St_BarPens second = BarPensOf(item.second, item.bBeyond);
+                painter.setPen(bFill ? first.fill : first.casing);
+                painter.drawLine(QPointF(x, std::round(y)), QPointF(x + kLegendSwatch / 2, std::round(y)));
+                painter.setPen(bFill ? second.fill : second.casing);
+                painter.drawLine(QPointF(x + kLegendSwatch / 2, std::round(y)), QPointF(x + kLegendSwatch, std::round(y)));
+            }
+            x += kLegendSwatch + kGap;
+            painter.setPen(Qt::black);
+            const double fText = metrics.horizontalAdvance(item.text);
+            painter.drawText(QRectF(x, y - fLine / 2, fText + 1, fLine), Qt::AlignLeft | Qt::AlignVCenter, item.text);
+            x += fText + kLegendItemGap;
         }
-        x += kSwatch + kGap;
-        painter.setPen(Qt::black);
-        const double fText = metrics.horizontalAdvance(item.text);
-        painter.drawText(QRectF(x, y - fLine / 2, fText + 1, fLine), Qt::AlignLeft | Qt::AlignVCenter, item.text);
-        x += fText + kItemGap;
+        y += fLine + kGap / 2;
     }
 }
 

@@ -25,8 +25,10 @@ public:
     explicit CCoverMapView(QWidget* parent = nullptr);
 
     // Shows the bars of a grid member; keeps a copy of what it needs (the caller's data may
-    // change later). Starts at the whole scan.
-    void ShowMember(const St_GJData& member, const St_OptionInfo& options);
+    // change later). Starts at the whole scan, or keeps the zoom and place (the same member
+    // shown again after an edit).
+    enum class EView { WholeScan, Keep };
+    void ShowMember(const St_GJData& member, const St_OptionInfo& options, EView eView = EView::WholeScan);
     // Nothing shown.
     void Clear();
     // True from ShowMember to Clear, whatever the member holds.
@@ -83,6 +85,8 @@ private:
     void PaintBars(QPainter& painter, const St_Layout& layout) const;
     void PaintValueLabels(QPainter& painter, const St_Layout& layout) const;
     void PaintLegend(QPainter& painter) const;
+    // The legend wraps into as many rows as the width needs.
+    double LegendHeight() const;
 
     bool m_bHasMember = false;
     bool m_bGrid = false;

@@ -1,14 +1,18 @@
-// The "Distribution" page of the main window: the histogram of the shown member direction or
-// of its class, following the tree, edits and undo.
+// The pages of the main view: "Distribution", the histogram of the shown member direction or of
+// its class, and "Cover map" for grid members, following the tree, edits and undo.
 #include "analysis/CoverHistogram.h"
 #include "app/FerrolensView.h"
 #include "app/FileCommands.h"
 #include "app/MainFrame.h"
 #include "app/Workspace.h"
+#include "charts/CoverBars.h"
+#include "evaluation/Evaluation.h"
+#include "graph/CoverMapView.h"
 #include "graph/DistributionView.h"
 #include "graph/HistogramChart.h"
 #include "graph/RcWaveWindowWnd.h"
 #include "grid/GridCtrl.h"
+#include "model/GJCodes.h"
 #include "panel/DataGrid.h"
 #include "panel/RcPaneDlg.h"
 #include "support/DefaultSettings.h"
@@ -24,6 +28,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <numeric>
 
 using namespace ferrolens;
@@ -74,7 +79,7 @@ int MemberWithBothDirections(St_Program& program)
 
 }  // namespace
 
-class DistributionViewTest : public QObject {
+class ViewPagesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -209,6 +214,58 @@ private slots:
         QCOMPARE(chart.BarToolTipAt(chart.BarRect(0).center().toPoint()), QStringLiteral("0 to 49 mm: 4 points"));
     }
 
+    void theCoverMapPageIsThereForGridMembersOnly()
+    {
+        St_Program program;
+        program.frame.resize(1280, 800);
+        program.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.frame));
+        program.Open({kDemo});
+        CFerrolensView& view = program.frame.View();
+        QTabWidget& pages = *view.Pages();
+        const int nMapPage = pages.indexOf(&view.CoverMap());
+        QAction& mapAction = *program.frame.Action(QStringLiteral("actionPageCoverMap"));
+
+        const std::vector<St_GJData>& members = program.workspace.GetSharedDataCenter().vecGJData;
+        const auto gridMember = std::find_if(members.begin(), members.end(),
+                                             [](const St_GJData& member) { return member.nDetectType == DETECT_GRID; });
+        QVERIFY(gridMember != members.end());
+        const int nGrid = static_cast<int>(gridMember - members.begin());
+        QVERIFY(members.front().nDetectType != DETECT_GRID);
+        QVERIFY(!pages.isTabEnabled(nMapPage));
+        QVERIFY(!mapAction.isEnabled());
+
+        program.Tree().setCurrentItem(program.Tree().topLevelItem(nGrid));
+        QVERIFY(pages.isTabEnabled(nMapPage));
+        QTest::keyClick(&program.frame, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(pages.currentWidget(), &view.CoverMap());
+        QVERIFY(view.CoverMap().HasMember());
+        QVERIFY(view.CoverMap().MessageText().isEmpty());
+
+        // Zoomed in, an edit of the member redraws the map where the user is looking.
+        view.CoverMap().ZoomBy(3.0, view.CoverMap().MapFrame().center());
+        const QPointF topLeft = view.CoverMap().MmAt(view.CoverMap().MapFrame().topLeft());
+        CGridCtrl& grid = *program.frame.Panel().Grid().Grid();
+        grid.SetItemText(1, 1, QStringLiteral("90"));
+        QVERIFY(program.frame.Panel().Grid().OnGridEndEdit(1, 1));
+        QCOMPARE(view.CoverMap().ZoomFactor(), 3.0);
+        QCOMPARE(view.CoverMap().MmAt(view.CoverMap().MapFrame().topLeft()), topLeft);
+        const St_GJData& edited = members[static_cast<std::size_t>(nGrid)];
+        const std::vector<St_CoverBar> bars = CollectCoverBars(edited, GetLowerDeviation(edited, program.workspace.GetSharedDataCenter().stOptionInfo),
+                                                               GetUpperDeviation(edited, program.workspace.GetSharedDataCenter().stOptionInfo));
+        QVERIFY(std::any_of(bars.begin(), bars.end(), [](const St_CoverBar& bar) { return bar.nThickness == 90; }));
+
+        // Another grid member, or the same one chosen anew, starts at the whole scan; a member of
+        // another type takes the page away and shows the chart.
+        program.Tree().setCurrentItem(program.Tree().topLevelItem(0));
+        QCOMPARE(pages.currentWidget(), &view.GraphWindow());
+        QVERIFY(!pages.isTabEnabled(nMapPage));
+        QVERIFY(!mapAction.isEnabled());
+        QVERIFY(!view.CoverMap().HasMember());
+        program.Tree().setCurrentItem(program.Tree().topLevelItem(nGrid));
+        QCOMPARE(view.CoverMap().ZoomFactor(), 1.0);
+    }
+
     void aDirectionWithoutReadingsSaysSo()
     {
         St_Program program;
@@ -229,5 +286,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DistributionViewTest)
-#include "DistributionViewTest.moc"
+QTEST_MAIN(ViewPagesTest)
+#include "ViewPagesTest.moc"
