@@ -450,6 +450,61 @@
     </message>
 </context>
 <context>
+    <name>PrintAcceptance</name>
+    <message>
+        <source>upper</source>
+        <translation>上偏差</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>下偏差</translation>
+    </message>
+    <message>
+        <source>5 % quantile</source>
+        <translation>5%分位值</translation>
+    </message>
+    <message>
+        <source>Below the window</source>
+        <translation>低于允许范围</translation>
+    </message>
+    <message>
+        <source>Above the window</source>
+        <translation>高于允许范围</translation>
+    </message>
+    <message>
+        <source>Lot acceptance</source>
+        <translation>检验批验收</translation>
+    </message>
+    <message>
+        <source>Members in the lot: %1</source>
+        <translation>检验批构件数：%1</translation>
+    </message>
+    <message>
+        <source>Cover thickness per class</source>
+        <translation>各类别保护层厚度</translation>
+    </message>
+    <message>
+        <source>5 % quantile: the covers sorted as x(0) &lt;= ... &lt;= x(n-1), interpolated linearly at h = 0.05 (n - 1). Below and above the window: the share of the points outside the allowed deviation.</source>
+        <translation>5%分位值：将保护层厚度从小到大排列为 x(0) &lt;= ... &lt;= x(n-1)，在 h = 0.05 (n - 1) 处线性插值。低于/高于允许范围：超出允许偏差的测点所占比例。</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Std. dev.</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大值</translation>
+    </message>
+</context>
+<context>
     <name>PrintDocument</name>
     <message>
         <source>%1 x %2 mm; enter a size in Print Settings</source>
