@@ -1808,6 +1808,10 @@
         <source>Number of members per page</source>
         <translation>每页构件数</translation>
     </message>
+    <message>
+        <source>acceptance page</source>
+        <translation>验收页</translation>
+    </message>
 </context>
 <context>
     <name>ferrolens::CPrintSetDlg</name>
