@@ -515,15 +515,24 @@ TEST(PrintAcceptancePage, ShowsTheVerdictsAndCoverOfThePrintedMembers)
     EXPECT_EQ(unset.CountStartingWith("text-cell"), 0u);
 }
 
-// The body stays inside its rectangle, also on a narrow page where the notes must wrap.
+// The body stays inside its rectangle: on a narrow page the notes wrap, on a short one (or
+// in a large title font) the page takes a smaller font; a roomy page keeps the title font.
 TEST(PrintAcceptancePage, EverythingStaysInsideTheBody)
 {
     const CGJDataCenterRC center = AcceptanceCenter();
-    for (const int nRight : {R, L + 500}) {
-        SCOPED_TRACE(nRight);
+    struct St_Case {
+        int nRight;
+        int nBottom;
+        bool bSmallerFont;
+    };
+    const St_Case cases[] = {{R, B, false}, {L + 500, B, false}, {R, T + 400, true}, {L + 500, T + 400, true}};
+    for (const St_Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nRight) + " x " + std::to_string(c.nBottom));
         St_PrintLayout layout = BodyLayout({AcceptancePage()});
-        layout.geometry.rcContent.right = nRight;
+        layout.geometry.rcContent.right = c.nRight;
+        layout.geometry.rcContent.bottom = c.nBottom;
         CRecordingSurface surface;
+        surface.ScaleSizesWithFont();
         DrawAcceptancePage(surface, layout, center, layout.arrPageItem[0]);
         for (const std::string& line : surface.Log()) {
             if (line.rfind("line ", 0) != 0 && line.rfind("text-", 0) != 0 && line.rfind("fill-rect", 0) != 0)
@@ -532,16 +541,23 @@ TEST(PrintAcceptancePage, EverythingStaysInsideTheBody)
             numbers.resize(std::min<std::size_t>(numbers.size(), 4));  // not a fill's colour
             for (std::size_t k = 0; k + 1 < numbers.size(); k += 2) {
                 EXPECT_GE(numbers[k], L) << line;
-                EXPECT_LE(numbers[k], nRight) << line;
+                EXPECT_LE(numbers[k], c.nRight) << line;
                 EXPECT_GE(numbers[k + 1], T) << line;
-                EXPECT_LE(numbers[k + 1], B) << line;
+                EXPECT_LE(numbers[k + 1], c.nBottom) << line;
             }
         }
-        for (const std::string& line : surface.LinesStartingWith("text-box")) {
-            const std::vector<int> box = NumbersIn(line);
-            ASSERT_EQ(box.size(), 4u) << line;
-            EXPECT_LE(surface.TextExtent(QuotedText(line)).cx, box[2] - box[0]) << line;
+        const std::vector<std::size_t> boxes = surface.IndexesStartingWith("text-box");
+        ASSERT_FALSE(boxes.empty());
+        for (const std::size_t i : boxes) {
+            const std::vector<int> box = NumbersIn(surface.Log()[i]);
+            ASSERT_EQ(box.size(), 4u) << surface.Log()[i];
+            EXPECT_LE(surface.TextWidth(QuotedText(surface.Log()[i]), surface.FontAt(i).nTenthsOfPoint),
+                      box[2] - box[0])
+                << surface.Log()[i];
         }
+        // The members line is drawn in the body's font.
+        const int nBodyFont = surface.FontAt(boxes[1]).nTenthsOfPoint;
+        EXPECT_EQ(nBodyFont < PrintTitleFont(center.stPrintSetInfo).nTenthsOfPoint, c.bSmallerFont) << nBodyFont;
     }
 }
 

@@ -8,8 +8,10 @@
 #include "text/NumberFormat.h"
 #include "text/UiText.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ferrolens {
@@ -17,6 +19,7 @@ namespace {
 
 constexpr St_Pen kTablePen{EPenStyle::Solid, 1, {0, 0, 0}};
 constexpr std::string_view kRowSample = "Table Information";
+constexpr int kSmallestFont = 40;  // tenths of a point
 
 // Column widths in twentieths of the body, the class column widest for long class names.
 constexpr int kWidthUnits = 20;
@@ -171,24 +174,50 @@ int DrawParagraph(ChartSurface& surface, std::string_view text, int left, int ri
     return top;
 }
 
-}  // namespace
+// Measures on the surface it wraps and draws nothing, so that the page can try a font first.
+class CMeasuringSurface : public ChartSurface {
+public:
+    explicit CMeasuringSurface(ChartSurface& surface) : m_surface(surface) {}
 
-void DrawAcceptancePage(ChartSurface& surface, const St_PrintLayout& layout, const CGJDataCenterRC& center,
-                        const St_PrintPageItemInfo& page)
+    int DpiY() const override { return m_surface.DpiY(); }
+    St_Pen SelectPen(const St_Pen& pen) override { return std::exchange(m_pen, pen); }
+    St_Font SelectFont(const St_Font& font) override { return m_surface.SelectFont(font); }
+    St_Color SetTextColor(St_Color color) override { return std::exchange(m_color, color); }
+    void MoveTo(int /*x*/, int /*y*/) override {}
+    void LineTo(int /*x*/, int /*y*/) override {}
+    void FilledEllipse(const St_Rect& /*box*/, St_Color /*fill*/) override {}
+    void FillRect(const St_Rect& /*rect*/, St_Color /*color*/) override {}
+    void DrawTextInBox(std::string_view /*text*/, const St_Rect& /*box*/, ETextAlign /*align*/) override {}
+    void TextAt(int /*x*/, int /*y*/, std::string_view /*text*/) override {}
+    void DrawTextCentredInCell(std::string_view /*text*/, const St_Rect& /*cell*/) override {}
+    St_Size TextExtent(std::string_view text) override { return m_surface.TextExtent(text); }
+    int TextLineHeight() override { return m_surface.TextLineHeight(); }
+
+private:
+    ChartSurface& m_surface;
+    St_Pen m_pen;
+    St_Color m_color;
+};
+
+struct St_AcceptanceFigures {
+    std::size_t nMembers = 0;
+    LotAcceptance lots{};
+    std::array<St_CoverDistribution, kMemberClassCount> covers{};
+};
+
+// The body in `font` from the top of `content`; returns how far down it reached.
+int DrawBody(ChartSurface& surface, const St_Rect& content, const St_Font& font, const St_AcceptanceFigures& figures)
 {
-    const St_Rect& content = layout.geometry.rcContent;
     const int L = content.left;
     const int R = content.right;
-    CPenScope pen(surface, kTablePen);
-    const St_Font titleFont = PrintTitleFont(center.stPrintSetInfo);
-    CFontScope font(surface, titleFont);
+    CFontScope scope(surface, font);
     const int rh = surface.TextExtent(kRowSample).cy + 10;
     const int nGap = rh / 2;
 
     int y = content.top + nGap;
     {
-        St_Font headingFont = titleFont;
-        headingFont.nTenthsOfPoint = titleFont.nTenthsOfPoint * 3 / 2;
+        St_Font headingFont = font;
+        headingFont.nTenthsOfPoint = font.nTenthsOfPoint * 3 / 2;
         CFontScope heading(surface, headingFont);
         const std::string text = UiText("PrintAcceptance", "Lot acceptance");
         const int nHeight = surface.TextExtent(text).cy;
@@ -196,28 +225,50 @@ void DrawAcceptancePage(ChartSurface& surface, const St_PrintLayout& layout, con
         y += nHeight + nGap;
     }
     const std::string members =
-        UiFormat(UiText("PrintAcceptance", "Members in the lot: %1"), {std::to_string(page.vecGJIndex.size())});
+        UiFormat(UiText("PrintAcceptance", "Members in the lot: %1"), {std::to_string(figures.nMembers)});
     y = DrawParagraph(surface, members, L, R, y) + nGap / 2;
-
-    const LotAcceptance lots = JudgeLotAcceptance(center, page.vecGJIndex);
-    y = DrawVerdictTable(surface, lots, L, R, y, rh) + nGap;
-
-    for (const St_LotClass& lot : lots) {
+    y = DrawVerdictTable(surface, figures.lots, L, R, y, rh) + nGap;
+    for (const St_LotClass& lot : figures.lots) {
         if (lot.eVerdict == ELotVerdict::Resample)
             y = DrawParagraph(surface, LotResampleText(lot), L, R, y);
     }
     y += nGap;
 
     y = DrawParagraph(surface, UiText("PrintAcceptance", "Cover thickness per class"), L, R, y) + nGap / 2;
-    y = DrawCoverTable(surface, lots, DescribeClassCover(center, page.vecGJIndex), L, R, y, rh) + nGap;
+    y = DrawCoverTable(surface, figures.lots, figures.covers, L, R, y, rh) + nGap;
 
     y = DrawParagraph(surface, LotRuleText(), L, R, y) + nGap / 2;
-    DrawParagraph(surface,
-                  UiText("PrintAcceptance",
-                         "5 % quantile: the covers sorted as x(0) <= ... <= x(n-1), interpolated linearly at "
-                         "h = 0.05 (n - 1). Below and above the window: the share of the points outside the allowed "
-                         "deviation."),
-                  L, R, y);
+    return DrawParagraph(surface,
+                         UiText("PrintAcceptance",
+                                "5 % quantile: the covers sorted as x(0) <= ... <= x(n-1), interpolated linearly at "
+                                "h = 0.05 (n - 1). Below and above the window: the share of the points outside the "
+                                "allowed deviation."),
+                         L, R, y);
+}
+
+}  // namespace
+
+void DrawAcceptancePage(ChartSurface& surface, const St_PrintLayout& layout, const CGJDataCenterRC& center,
+                        const St_PrintPageItemInfo& page)
+{
+    const St_Rect& content = layout.geometry.rcContent;
+    CPenScope pen(surface, kTablePen);
+    const St_AcceptanceFigures figures{page.vecGJIndex.size(), JudgeLotAcceptance(center, page.vecGJIndex),
+                                       DescribeClassCover(center, page.vecGJIndex)};
+
+    // A large title font would push the notes into the footer: the page then takes a smaller
+    // size of it, found in a few tries since rows and wrapped lines do not shrink in proportion.
+    St_Font font = PrintTitleFont(center.stPrintSetInfo);
+    for (int nTry = 0; nTry < 4 && font.nTenthsOfPoint > kSmallestFont; ++nTry) {
+        CMeasuringSurface measuring(surface);
+        const long long nNeeded = static_cast<long long>(DrawBody(measuring, content, font, figures)) - content.top;
+        const long long nRoom = content.Height();
+        if (nNeeded <= nRoom || nNeeded <= 0)
+            break;
+        font.nTenthsOfPoint = std::max(kSmallestFont, static_cast<int>(font.nTenthsOfPoint * std::max(0LL, nRoom) /
+                                                                      nNeeded));
+    }
+    DrawBody(surface, content, font, figures);
 }
 
 }  // namespace ferrolens
