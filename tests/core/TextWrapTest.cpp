@@ -28,6 +28,8 @@ TEST(TextWrap, BreaksAtSpacesBetweenChineseCharactersAndInsideOverlongWords)
         {"abcdefghij", 24, {"abcd", "efgh", "ij"}},
         {"需再抽取构件复检", 24, {"需再抽取", "构件复检"}},
         {"柱和墙：需再抽取 1 个构件复检", 36, {"柱和墙：需再", "抽取 1 个", "构件复检"}},
+        // Closing punctuation goes with the character or word before it.
+        {"两次达到 90 %。", 54, {"两次达到 90", "%。"}},
         // Narrower than one character: still one character a line, never an endless loop.
         {"梁 ab", 3, {"梁", "a", "b"}},
     };

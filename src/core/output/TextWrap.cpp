@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace ferrolens {
 namespace {
@@ -28,6 +29,13 @@ bool IsBreakableCharacter(std::string_view character)
     return b0 > 0xE2 || (b0 == 0xE2 && b1 >= 0xBA);
 }
 
+// Punctuation that closes a Chinese clause never starts a line: it stays with what it follows.
+bool IsClosingPunctuation(std::string_view character)
+{
+    static constexpr std::string_view kClosing[] = {"。", "，", "、", "；", "：", "！", "？", "）", "」", "』", "】", "》"};
+    return std::find(std::begin(kClosing), std::end(kClosing), character) != std::end(kClosing);
+}
+
 struct St_Token {
     std::string strText;
     bool bSpaceBefore = false;
@@ -48,7 +56,10 @@ std::vector<St_Token> Tokens(std::string_view text)
             bInWord = false;
             continue;
         }
-        if (IsBreakableCharacter(character)) {
+        if (IsClosingPunctuation(character) && !bSpace && !tokens.empty()) {
+            tokens.back().strText += character;
+            bInWord = false;
+        } else if (IsBreakableCharacter(character)) {
             tokens.push_back({std::string(character), bSpace});
             bInWord = false;
         } else if (bInWord) {
