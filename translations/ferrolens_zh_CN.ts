@@ -346,6 +346,81 @@
     </message>
 </context>
 <context>
+    <name>LotAcceptance</name>
+    <message>
+        <source>Beams</source>
+        <translation>梁</translation>
+    </message>
+    <message>
+        <source>Slabs</source>
+        <translation>板</translation>
+    </message>
+    <message>
+        <source>Columns and walls</source>
+        <translation>柱和墙</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>No points</source>
+        <translation>无测点</translation>
+    </message>
+    <message>
+        <source>Accepted</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Resample</source>
+        <translation>复检</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>构件数</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>测点数</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>合格点数</translation>
+    </message>
+    <message>
+        <source>Pass rate</source>
+        <translation>合格点率</translation>
+    </message>
+    <message>
+        <source>Beyond 1.5x</source>
+        <translation>超1.5倍</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>验收结论</translation>
+    </message>
+    <message>
+        <source>Accepted: at least 90 % of the points inside the allowed deviation and none beyond 1.5 times it; Resample with as many members again: 80 % to below 90 % and none beyond; otherwise Rejected.</source>
+        <translation>合格：至少 90 % 的测点在允许偏差范围内，且没有测点超出允许偏差的 1.5 倍；复检（再抽取同样数量的构件）：80 % 至不足 90 %，且没有测点超出 1.5 倍；否则为不合格。</translation>
+    </message>
+    <message>
+        <source>%1: add 1 more member to the sample and judge the lot again by opening the first and the second sample&apos;s files together; their combined pass rate must reach 90 %.</source>
+        <translation>%1：需再抽取 1 个构件复检，并同时打开第一次和第二次抽样的文件重新验收；两次合计的合格点率须达到 90 %。</translation>
+    </message>
+    <message>
+        <source>%1: add %2 more members to the sample and judge the lot again by opening the first and the second sample&apos;s files together; their combined pass rate must reach 90 %.</source>
+        <translation>%1：需再抽取 %2 个构件复检，并同时打开第一次和第二次抽样的文件重新验收；两次合计的合格点率须达到 90 %。</translation>
+    </message>
+</context>
+<context>
     <name>Office</name>
     <message>
         <source>The file is occupied, please close the file first!</source>
@@ -372,6 +447,61 @@
     <message>
         <source>Page %1</source>
         <translation>第 %1 页</translation>
+    </message>
+</context>
+<context>
+    <name>PrintAcceptance</name>
+    <message>
+        <source>upper</source>
+        <translation>上偏差</translation>
+    </message>
+    <message>
+        <source>lower</source>
+        <translation>下偏差</translation>
+    </message>
+    <message>
+        <source>5 % quantile</source>
+        <translation>5%分位值</translation>
+    </message>
+    <message>
+        <source>Below the window</source>
+        <translation>低于允许范围</translation>
+    </message>
+    <message>
+        <source>Above the window</source>
+        <translation>高于允许范围</translation>
+    </message>
+    <message>
+        <source>Lot acceptance</source>
+        <translation>检验批验收</translation>
+    </message>
+    <message>
+        <source>Members in the lot: %1</source>
+        <translation>检验批构件数：%1</translation>
+    </message>
+    <message>
+        <source>Cover thickness per class</source>
+        <translation>各类别保护层厚度</translation>
+    </message>
+    <message>
+        <source>5 % quantile: the covers sorted as x(0) &lt;= ... &lt;= x(n-1), interpolated linearly at h = 0.05 (n - 1). Below and above the window: the share of the points outside the allowed deviation.</source>
+        <translation>5%分位值：将保护层厚度从小到大排列为 x(0) &lt;= ... &lt;= x(n-1)，在 h = 0.05 (n - 1) 处线性插值。低于/高于允许范围：超出允许偏差的测点所占比例。</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Std. dev.</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大值</translation>
     </message>
 </context>
 <context>
@@ -747,68 +877,8 @@
 <context>
     <name>ferrolens::CAcceptanceDock</name>
     <message>
-        <source>Beams</source>
-        <translation>梁</translation>
-    </message>
-    <message>
-        <source>Slabs</source>
-        <translation>板</translation>
-    </message>
-    <message>
-        <source>Columns and walls</source>
-        <translation>柱和墙</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>其他</translation>
-    </message>
-    <message>
-        <source>No points</source>
-        <translation>无测点</translation>
-    </message>
-    <message>
-        <source>Accepted</source>
-        <translation>合格</translation>
-    </message>
-    <message>
-        <source>Resample</source>
-        <translation>复检</translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>不合格</translation>
-    </message>
-    <message>
         <source>Acceptance</source>
         <translation>验收</translation>
-    </message>
-    <message>
-        <source>Class</source>
-        <translation>类别</translation>
-    </message>
-    <message>
-        <source>Members</source>
-        <translation>构件数</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>测点数</translation>
-    </message>
-    <message>
-        <source>Inside</source>
-        <translation>合格点数</translation>
-    </message>
-    <message>
-        <source>Pass rate</source>
-        <translation>合格点率</translation>
-    </message>
-    <message>
-        <source>Beyond 1.5x</source>
-        <translation>超1.5倍</translation>
-    </message>
-    <message>
-        <source>Verdict</source>
-        <translation>验收结论</translation>
     </message>
     <message>
         <source>Member</source>
@@ -829,12 +899,6 @@
     <message>
         <source>Allowed window</source>
         <translation>允许范围</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: add %n more member(s) to the sample and judge the lot again by opening the first and the second sample&apos;s files together; their combined pass rate must reach 90 %.</source>
-        <translation>
-            <numerusform>%1：需再抽取 %n 个构件复检，并同时打开第一次和第二次抽样的文件重新验收；两次合计的合格点率须达到 90 %。</numerusform>
-        </translation>
     </message>
     <message>
         <source>%1 to %2 mm</source>
@@ -1979,6 +2043,10 @@
     <message>
         <source>Number of members per page</source>
         <translation>每页构件数</translation>
+    </message>
+    <message>
+        <source>acceptance page</source>
+        <translation>验收页</translation>
     </message>
 </context>
 <context>

@@ -2,23 +2,14 @@
 
 #include "analysis/CoverDistribution.h"
 #include "analysis/LotAcceptance.h"
+#include "analysis/LotPresentation.h"
 #include "cli/JsonExport.h"
 #include "cli/TextTable.h"
-#include "text/NumberFormat.h"
 
 #include <string>
 
 namespace ferrolens::cli {
 namespace {
-
-// Cut, not rounded, to two decimals: 89.995 % must not read as the 90.00 % it failed to reach.
-std::string RateText(std::size_t nInside, std::size_t nPoints)
-{
-    if (nPoints == 0)
-        return "-";
-    const std::size_t nHundredths = nInside * 10000 / nPoints;
-    return FormatPrintf("%zu.%02zu%%", nHundredths / 100, nHundredths % 100);
-}
 
 void WriteDistribution(std::ostream& out, const St_CoverDistribution& cover)
 {
@@ -46,23 +37,21 @@ void WriteDistribution(std::ostream& out, const St_CoverDistribution& cover)
 void PrintLotTable(std::ostream& out, const CGJDataCenterRC& center)
 {
     const LotAcceptance lots = JudgeLotAcceptance(center);
-    CTextTable table({"Class", "Members", "Points", "Inside", "Rate", "Beyond 1.5x", "Verdict"},
+    CTextTable table({LotColumnText(ELotColumn::Class), LotColumnText(ELotColumn::Members),
+                      LotColumnText(ELotColumn::Points), LotColumnText(ELotColumn::Inside),
+                      LotColumnText(ELotColumn::PassRate), LotColumnText(ELotColumn::Beyond),
+                      LotColumnText(ELotColumn::Verdict)},
                      {false, true, true, true, true, true, false});
     for (const St_LotClass& lot : lots) {
-        table.AddRow({std::string(MemberClassName(lot.eClass)), std::to_string(lot.nMembers),
-                      std::to_string(lot.nPoints), std::to_string(lot.nInside), RateText(lot.nInside, lot.nPoints),
-                      std::to_string(lot.BeyondCount()), std::string(LotVerdictName(lot.eVerdict))});
+        table.AddRow({LotClassText(lot.eClass), std::to_string(lot.nMembers), std::to_string(lot.nPoints),
+                      std::to_string(lot.nInside), LotPassRateText(lot), std::to_string(lot.BeyondCount()),
+                      LotVerdictText(lot.eVerdict)});
     }
     table.Print(out);
-    out << "Accepted: at least 90 % of the points inside the window and none beyond 1.5 times it; "
-           "Resample: 80 % to below 90 % and none beyond; otherwise Rejected.\n";
+    out << LotRuleText() << '\n';
     for (const St_LotClass& lot : lots) {
-        if (lot.eVerdict != ELotVerdict::Resample)
-            continue;
-        out << MemberClassName(lot.eClass) << ": add " << lot.nMembersToAdd << " more member"
-            << (lot.nMembersToAdd == 1 ? "" : "s")
-            << " to the sample and judge the lot again by opening the first and the second sample's files together "
-               "(accept FIRST... SECOND...); their combined pass rate must reach 90 %.\n";
+        if (lot.eVerdict == ELotVerdict::Resample)
+            out << LotResampleText(lot) << " Both samples together: accept FIRST... SECOND...\n";
     }
 }
 

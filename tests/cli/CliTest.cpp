@@ -256,15 +256,21 @@ TEST_F(CliTest, PrintWritesEveryPageAsPdfOnTheSettingsSheet)
 
     // Landscape settings turn the sheet. Two diagrams a page and nothing else: 5 Ordinary
     // members on 3 pages, the Profile, the Grid and the two Waveform members on one each.
-    WriteFile(m_dir / "RCCONFIG.ini", "[PrintSet]\nbAllGJ=true\nbNormalTest=true\nbProfileTest=true\n"
-                                      "bGridTest=true\nbFineTest=true\nbImage=true\nnGJNumPerPage=2\nnPageWidth=297\n"
-                                      "nPageHigh=210\nbHengXiang=true\nstrTitleFont=Arial\nnTitleFontSize=10\nstrTitleInfo=Member Name\n");
+    const std::string wide = "[PrintSet]\nbAllGJ=true\nbNormalTest=true\nbProfileTest=true\n"
+                             "bGridTest=true\nbFineTest=true\nbImage=true\nnGJNumPerPage=2\nnPageWidth=297\n"
+                             "nPageHigh=210\nbHengXiang=true\nstrTitleFont=Arial\nnTitleFontSize=10\nstrTitleInfo=Member Name\n";
+    WriteFile(m_dir / "RCCONFIG.ini", wide);
     run = Cli("print " + sample + " -o wide.pdf");
     ASSERT_EQ(run.nExit, 0) << run.err;
     const St_PdfPages landscape = PdfPages(ReadFile(m_dir / "wide.pdf"));
     EXPECT_EQ(landscape.nPages, 6);
     EXPECT_NEAR(landscape.fWidth, 842, 1);
     EXPECT_NEAR(landscape.fHeight, 595, 1);
+    // The lot acceptance page is one page more.
+    WriteFile(m_dir / "RCCONFIG.ini", wide + "bAcceptance=true\n");
+    run = Cli("print " + sample + " -o accepted.pdf");
+    ASSERT_EQ(run.nExit, 0) << run.err;
+    EXPECT_EQ(PdfPages(ReadFile(m_dir / "accepted.pdf")).nPages, 7);
 
     // One member alone: its diagram, its table page and its data.
     fs::remove(m_dir / "RCCONFIG.ini");

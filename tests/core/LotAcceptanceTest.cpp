@@ -164,6 +164,33 @@ TEST(LotAcceptanceTest, EmptyClassHasNoVerdictAndNoFigures)
     EXPECT_EQ(cover.fQuantile5, 0.0);
 }
 
+// A printout judges only the members it prints; the others must not count, and an index the
+// center does not hold is no member.
+TEST(LotAcceptanceTest, ChosenMembersOnlyFormTheLot)
+{
+    const CGJDataCenterRC center = ReportCenter({
+        ReportMember({.nGJType = GJ_SITE_SLAB, .vecX = Thicknesses({{9, kInside}, {1, kOutside}})}),
+        ReportMember({.nGJType = GJ_SITE_SLAB, .vecX = Thicknesses({{5, 10}})}),
+        ReportMember({.nGJType = GJ_SITE_BEAM, .vecY = Thicknesses({{3, 40}})}),
+    });
+    const std::vector<std::int32_t> chosen = {0, 2, -1, 3};
+    const LotAcceptance lots = JudgeLotAcceptance(center, chosen);
+    const St_LotClass& slabs = ClassOf(lots, EMemberClass::Slabs);
+    EXPECT_EQ(slabs.nMembers, 1u);
+    EXPECT_EQ(slabs.nPoints, 10u);
+    EXPECT_EQ(slabs.nBeyondLower, 0u);
+    EXPECT_EQ(slabs.eVerdict, ELotVerdict::Accepted);
+    EXPECT_EQ(ClassOf(lots, EMemberClass::Beams).nPoints, 3u);
+    // The whole center: the 10 mm member rejects the slabs.
+    EXPECT_EQ(ClassOf(JudgeLotAcceptance(center), EMemberClass::Slabs).eVerdict, ELotVerdict::Rejected);
+
+    const auto covers = DescribeClassCover(center, chosen);
+    const St_CoverDistribution& slabCover = covers[static_cast<std::size_t>(EMemberClass::Slabs)];
+    EXPECT_EQ(slabCover.nPoints, 10u);
+    EXPECT_EQ(slabCover.nMin, kInside);
+    EXPECT_EQ(DescribeClassCover(center, {})[static_cast<std::size_t>(EMemberClass::Slabs)].nPoints, 0u);
+}
+
 TEST(CoverDistributionTest, DirectionFiguresMatchAHandComputedCase)
 {
     // Sorted: 18 20 22 23 24 25 26 27 28 34. The 5 % quantile sits at h = 0.05 x 9 = 0.45:

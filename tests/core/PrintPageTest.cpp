@@ -1,5 +1,7 @@
+#include "analysis/LotPresentation.h"
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
+#include "output/AcceptancePage.h"
 #include "output/PrintPage.h"
 #include "output/PrintPagination.h"
 #include "output/TitleInfoValue.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -424,6 +427,138 @@ TEST(PrintTablePage, DirectionWithoutDotsShowsZeroRate)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "0.00%"), texts.end());
     for (const std::string& text : texts)
         EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+}
+
+// --- acceptance page ---------------------------------------------------------------------------
+
+// The texts of `texts` contain `row` as one run, in order.
+bool HasRun(const std::vector<std::string>& texts, const std::vector<std::string>& row)
+{
+    return std::search(texts.begin(), texts.end(), row.begin(), row.end()) != texts.end();
+}
+
+// Default windows at 25 mm: slab 20..33 (beyond below 17.5, above 37), beam 18..35 (beyond
+// above 40), column 20..33.
+CGJDataCenterRC AcceptanceCenter()
+{
+    std::vector<St_PointData> slabDots = Dots(9, 25);
+    slabDots.push_back(Dot(34, 900));
+    std::vector<St_PointData> beamDots = Dots(8, 25);
+    beamDots.push_back(Dot(36, 800));
+    beamDots.push_back(Dot(36, 900));
+    St_GJData slab = Member("Slab A", {Line("X01", slabDots)});
+    slab.nGJType = GJ_SITE_SLAB;
+    St_GJData beam = Member("Beam B", {Line("X01", beamDots)});
+    beam.nGJType = GJ_SITE_BEAM;
+    St_GJData column = Member("Column C", {Line("X01", Dots(3, 25)), Line("Y01", Dots(1, 10))});
+    column.nGJType = GJ_SITE_COLUMN;
+    // Not printed: it would reject the slabs.
+    St_GJData unprinted = Member("Slab D", {Line("X01", Dots(5, 5))});
+    unprinted.nGJType = GJ_SITE_SLAB;
+    return PrintCenter({slab, beam, column, unprinted});
+}
+
+St_PrintPageItemInfo AcceptancePage()
+{
+    St_PrintPageItemInfo page;
+    page.nPartType = static_cast<int>(EPrintPartType::Acceptance);
+    page.vecGJIndex = {0, 1, 2};
+    page.nGJCount = 3;
+    return page;
+}
+
+TEST(PrintAcceptancePage, ShowsTheVerdictsAndCoverOfThePrintedMembers)
+{
+    CGJDataCenterRC center = AcceptanceCenter();
+    center.stPrintSetInfo.bAcceptance = true;
+    CRecordingSurface surface;
+    DrawPrintPage(surface, BodyLayout({AcceptancePage()}), center, 1);
+    const std::vector<std::string> cells = CellTexts(surface);
+    const std::vector<std::string> texts = surface.Texts();
+
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Lot acceptance"), texts.end()) << surface.Dump();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Members in the lot: 3"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), ".1."), texts.end()) << "page number";
+    // Class, members, points, inside, pass rate, beyond upper, beyond lower, verdict.
+    EXPECT_TRUE(HasRun(cells, {"Beams", "1", "10", "8", "80.00%", "0", "0", "Resample"})) << surface.Dump();
+    EXPECT_TRUE(HasRun(cells, {"Slabs", "1", "10", "9", "90.00%", "0", "0", "Accepted"}));
+    EXPECT_TRUE(HasRun(cells, {"Columns and walls", "1", "4", "3", "75.00%", "0", "1", "Rejected"}));
+    EXPECT_TRUE(HasRun(cells, {"Other", "0", "0", "0", "-", "0", "0", "No points"}));
+    // Mean, sd, min, max, 5 % quantile, % below, % above: 9 x 25 and one 34 give a mean of
+    // 25.9 and a sample sd of sqrt(72.9 / 9) = 2.846.
+    EXPECT_TRUE(HasRun(cells, {"Slabs", "25.90", "2.85", "25", "34", "25.00", "0.00", "10.00"}));
+    EXPECT_TRUE(HasRun(cells, {"Other", "-", "-", "-", "-", "-", "-", "-"}));
+
+    // Only the resampled class gets its advice; the rule is always stated.
+    const auto hasTextStarting = [&](std::string_view start) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(hasTextStarting("Beams: add 1 more member to the sample"));
+    EXPECT_FALSE(hasTextStarting("Slabs: add"));
+    EXPECT_TRUE(hasTextStarting("Accepted: at least 90 %"));
+    EXPECT_TRUE(hasTextStarting("5 % quantile:"));
+
+    // The verdict cells are tinted in class order.
+    std::vector<std::string> tints;
+    for (const std::string& line : surface.LinesStartingWith("fill-rect"))
+        tints.push_back(line.substr(line.rfind(' ') + 1));
+    EXPECT_EQ(tints, (std::vector<std::string>{test::ColorText(LotVerdictColor(ELotVerdict::Resample)),
+                                               test::ColorText(LotVerdictColor(ELotVerdict::Accepted)),
+                                               test::ColorText(LotVerdictColor(ELotVerdict::Rejected)),
+                                               test::ColorText(LotVerdictColor(ELotVerdict::NoPoints))}));
+    EXPECT_EQ(surface.CurrentPen(), St_Pen{});
+    EXPECT_EQ(surface.CurrentFont(), St_Font{});
+
+    center.stPrintSetInfo.bAcceptance = false;
+    CRecordingSurface unset;
+    DrawPrintPage(unset, BodyLayout({AcceptancePage()}), center, 1);
+    EXPECT_EQ(unset.CountStartingWith("text-cell"), 0u);
+}
+
+// The body stays inside its rectangle: on a narrow page the notes wrap, on a short one (or
+// in a large title font) the page takes a smaller font; a roomy page keeps the title font.
+TEST(PrintAcceptancePage, EverythingStaysInsideTheBody)
+{
+    const CGJDataCenterRC center = AcceptanceCenter();
+    struct St_Case {
+        int nRight;
+        int nBottom;
+        bool bSmallerFont;
+    };
+    const St_Case cases[] = {{R, B, false}, {L + 500, B, false}, {R, T + 400, true}, {L + 500, T + 400, true}};
+    for (const St_Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nRight) + " x " + std::to_string(c.nBottom));
+        St_PrintLayout layout = BodyLayout({AcceptancePage()});
+        layout.geometry.rcContent.right = c.nRight;
+        layout.geometry.rcContent.bottom = c.nBottom;
+        CRecordingSurface surface;
+        surface.ScaleSizesWithFont();
+        DrawAcceptancePage(surface, layout, center, layout.arrPageItem[0]);
+        for (const std::string& line : surface.Log()) {
+            if (line.rfind("line ", 0) != 0 && line.rfind("text-", 0) != 0 && line.rfind("fill-rect", 0) != 0)
+                continue;
+            std::vector<int> numbers = NumbersIn(line);
+            numbers.resize(std::min<std::size_t>(numbers.size(), 4));  // not a fill's colour
+            for (std::size_t k = 0; k + 1 < numbers.size(); k += 2) {
+                EXPECT_GE(numbers[k], L) << line;
+                EXPECT_LE(numbers[k], c.nRight) << line;
+                EXPECT_GE(numbers[k + 1], T) << line;
+                EXPECT_LE(numbers[k + 1], c.nBottom) << line;
+            }
+        }
+        const std::vector<std::size_t> boxes = surface.IndexesStartingWith("text-box");
+        ASSERT_FALSE(boxes.empty());
+        for (const std::size_t i : boxes) {
+            const std::vector<int> box = NumbersIn(surface.Log()[i]);
+            ASSERT_EQ(box.size(), 4u) << surface.Log()[i];
+            EXPECT_LE(surface.TextWidth(QuotedText(surface.Log()[i]), surface.FontAt(i).nTenthsOfPoint),
+                      box[2] - box[0])
+                << surface.Log()[i];
+        }
+        // The members line is drawn in the body's font.
+        const int nBodyFont = surface.FontAt(boxes[1]).nTenthsOfPoint;
+        EXPECT_EQ(nBodyFont < PrintTitleFont(center.stPrintSetInfo).nTenthsOfPoint, c.bSmallerFont) << nBodyFont;
+    }
 }
 
 // --- whole pages ------------------------------------------------------------------------------

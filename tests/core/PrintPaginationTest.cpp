@@ -26,6 +26,7 @@ using test::Line;
 constexpr auto kDiagram = static_cast<std::int32_t>(EPrintPartType::Diagram);
 constexpr auto kTable = static_cast<std::int32_t>(EPrintPartType::Table);
 constexpr auto kData = static_cast<std::int32_t>(EPrintPartType::Data);
+constexpr auto kAcceptance = static_cast<std::int32_t>(EPrintPartType::Acceptance);
 
 // --- fixtures -----------------------------------------------------------------------------
 
@@ -355,6 +356,66 @@ TEST(PrintPages, NumbersRunOnOverTheThreeRuns)
     center.stPrintSetInfo.bTable = false;
     center.stPrintSetInfo.bData = false;
     EXPECT_EQ(Paginate(center, 7, 1).PageCount(), 0);
+}
+
+// The acceptance page follows the table pages, or stands where they would be, and comes
+// before the data; its lot is the members that the other parts print.
+TEST(PrintPages, AcceptancePageComesBetweenTablesAndData)
+{
+    std::vector<St_GJData> members;
+    for (int i = 0; i < 5; ++i)
+        members.push_back(Member(i % 2 ? DETECT_GRID : DETECT_ORDINARY, {{"X01", 6}, {"Y01", 6}}));
+    members.push_back(Member(DETECT_PROFILE, {{"X01", 3}}));
+    CGJDataCenterRC base = Center(members, false, false, false);
+    base.stPrintSetInfo.bProfileTest = false;
+    base.stPrintSetInfo.nGJNumPerPage = 2;
+
+    struct St_Case {
+        bool bImage;
+        bool bTable;
+        bool bAcceptance;
+        bool bData;
+        std::vector<std::int32_t> partTypes;
+    };
+    // Diagrams: Ordinary 0 2 | 4, Grid 1 3. Tables: 0 2 | 4 1 | 3. Data: one page a member.
+    const St_Case cases[] = {
+        {false, true, true, true, {kTable, kTable, kTable, kAcceptance, kData, kData, kData, kData, kData}},
+        {false, false, true, true, {kAcceptance, kData, kData, kData, kData, kData}},
+        {false, true, false, true, {kTable, kTable, kTable, kData, kData, kData, kData, kData}},
+        {true, false, true, false, {kDiagram, kDiagram, kDiagram, kAcceptance}},
+        {false, false, true, false, {kAcceptance}},
+    };
+    for (const St_Case& c : cases) {
+        CGJDataCenterRC center = base;
+        center.stPrintSetInfo.bImage = c.bImage;
+        center.stPrintSetInfo.bTable = c.bTable;
+        center.stPrintSetInfo.bAcceptance = c.bAcceptance;
+        center.stPrintSetInfo.bData = c.bData;
+        const St_PrintLayout layout = Paginate(center, 7, 1);
+        std::vector<std::int32_t> partTypes;
+        for (std::size_t i = 0; i < layout.arrPageItem.size(); ++i) {
+            const St_PrintPageItemInfo& page = layout.arrPageItem[i];
+            EXPECT_EQ(page.nPageNo, static_cast<std::int32_t>(i + 1));
+            partTypes.push_back(page.nPartType);
+            if (page.nPartType == kAcceptance) {
+                EXPECT_EQ(page.vecGJIndex, (std::vector<std::int32_t>{0, 2, 4, 1, 3}));
+                EXPECT_EQ(page.nGJCount, 5);
+                EXPECT_EQ(layout.Page(page.nPageNo), &page);
+            }
+        }
+        EXPECT_EQ(partTypes, c.partTypes) << c.bImage << c.bTable << c.bAcceptance << c.bData;
+    }
+
+    // One current member is no lot; a printout of no member has none either.
+    CGJDataCenterRC current = base;
+    current.stPrintSetInfo.bAcceptance = true;
+    current.stPrintSetInfo.bAllGJ = false;
+    current.nCurGJ = 0;
+    EXPECT_EQ(Paginate(current, 7, 1).PageCount(), 0);
+    CGJDataCenterRC none = base;
+    none.stPrintSetInfo.bAcceptance = true;
+    none.stPrintSetInfo.bNormalTest = none.stPrintSetInfo.bGridTest = false;
+    EXPECT_EQ(Paginate(none, 7, 1).PageCount(), 0);
 }
 
 // --- table pages --------------------------------------------------------------------------

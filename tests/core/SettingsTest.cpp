@@ -68,6 +68,7 @@ St_PrintSetInfo CustomPrintSet()
     info.bTable = false;
     info.bImage = true;
     info.bOverMarker = false;
+    info.bAcceptance = true;
     info.nTopMargin = 11;
     info.nBottomMargin = 12;
     info.nLeftMargin = 13;
@@ -291,6 +292,7 @@ TEST(Settings, PrintSetDefaults)
     EXPECT_TRUE(info.bTable);
     EXPECT_TRUE(info.bImage);
     EXPECT_TRUE(info.bOverMarker);
+    EXPECT_FALSE(info.bAcceptance);
     EXPECT_EQ(info.nTopMargin, 10);
     EXPECT_EQ(info.nBottomMargin, 10);
     EXPECT_EQ(info.nLeftMargin, 10);
@@ -418,6 +420,7 @@ TEST(Settings, DefaultsAreWrittenUnderTheirKeysInKeyOrder)
         "strTitleFont=Times New Roman",
         "nTitleFontComId=2",
         "nTitleFontSize=10",
+        "bAcceptance=false",
         "[ProjectInfo]",
         "strProjectName=",
         "strProjectAddress=",
@@ -459,7 +462,7 @@ TEST(Settings, GroupsRoundTripThroughMemory)
     EXPECT_EQ(ReadOptionInfo(store), DefaultOptionInfo());
     EXPECT_EQ(ReadPrintSetInfo(store), DefaultPrintSetInfo());
     EXPECT_EQ(ReadProjectInfo(store), DefaultProjectInfo());
-    EXPECT_EQ(KeyLines(store.Document().ToText()).size(), 3u + 22u + 41u + 21u);
+    EXPECT_EQ(KeyLines(store.Document().ToText()).size(), 3u + 22u + 42u + 21u);
 }
 
 TEST(Settings, GroupsRoundTripThroughAFile)
@@ -543,6 +546,41 @@ TEST(Settings, WritingAGroupKeepsTheRestOfTheFile)
     EXPECT_EQ(reader.ReadSetting("Other", "x"), "1");
     EXPECT_EQ(ReadProjectInfo(reader), CustomProject());
     EXPECT_EQ(ReadOptionInfo(reader), DefaultOptionInfo());
+}
+
+// Files of versions before the acceptance page have no "bAcceptance" key: they read as they
+// did, and rewriting them only appends the key to their section.
+TEST(Settings, PrintSetFileWithoutTheAcceptanceKey)
+{
+    CMemorySettings defaults;
+    ASSERT_TRUE(WriteDefaultSettings(defaults).IsOk());
+    std::string current = defaults.Document().ToText();
+    const std::string keyLine = "bAcceptance=false\r\n";
+    const std::size_t at = current.find(keyLine);
+    ASSERT_NE(at, std::string::npos) << current;
+    std::string older = current;
+    older.erase(at, keyLine.size());
+
+    test::CScratchFolder folder;
+    const fs::path path = folder / "RCCONFIG.ini";
+    test::WriteFileBytes(path, older);
+    CIniFileSettings store(path);
+    EXPECT_EQ(ReadPrintSetInfo(store), DefaultPrintSetInfo());
+
+    // The key turns the page on and nothing else.
+    std::string withKey = older;
+    withKey.insert(at, "bAcceptance=true\r\n");
+    test::WriteFileBytes(path, withKey);
+    St_PrintSetInfo expected = DefaultPrintSetInfo();
+    expected.bAcceptance = true;
+    EXPECT_EQ(ReadPrintSetInfo(store), expected);
+    EXPECT_EQ(ReadOptionInfo(store), DefaultOptionInfo());
+    EXPECT_EQ(ReadProjectInfo(store), DefaultProjectInfo());
+
+    // Writing into the older file keeps every line of it and adds the key at its section's end.
+    test::WriteFileBytes(path, older);
+    ASSERT_TRUE(WritePrintSetInfo(expected, store).IsOk());
+    EXPECT_EQ(test::ReadFileBytes(path), withKey);
 }
 
 TEST(Settings, DefaultSettingsFile)

@@ -273,6 +273,7 @@ const std::pair<const char*, bool St_PrintSetInfo::*> kPrintFlags[] = {
     {"bGridTest", &St_PrintSetInfo::bGridTest},         {"bFineTest", &St_PrintSetInfo::bFineTest},
     {"bData", &St_PrintSetInfo::bData},                 {"bTable", &St_PrintSetInfo::bTable},
     {"bImage", &St_PrintSetInfo::bImage},               {"bOverMarker", &St_PrintSetInfo::bOverMarker},
+    {"bAcceptance", &St_PrintSetInfo::bAcceptance},
     {"bPrintPageNum", &St_PrintSetInfo::bPrintPageNum}, {"bPrintHeader", &St_PrintSetInfo::bPrintHeader},
     {"bPrintFooter", &St_PrintSetInfo::bPrintFooter},
 };
@@ -364,6 +365,7 @@ private slots:
     void printTitleAddPutsTheItemOnTop();
     void printTitleListEditing();
     void printCurrentMemberGreysTheTypeBoxes();
+    void printAcceptanceBoxFollowsTheSheetInTabOrder();
     void printPaperAndOrientation_data();
     void printPaperAndOrientation();
     void printHeaderFooterPrintBoxesEnableTheirGroup_data();
@@ -1066,13 +1068,26 @@ void SettingsDialogsTest::printTitleListEditing()
     QVERIFY(f.Copy().strTitleInfo.empty());
 }
 
+void SettingsDialogsTest::printAcceptanceBoxFollowsTheSheetInTabOrder()
+{
+    St_PrintFixture f;
+    auto* pSheet = f.Get<QCheckBox>("bTable");
+    auto* pAcceptance = f.Get<QCheckBox>("bAcceptance");
+    QCOMPARE(pAcceptance->text(), QStringLiteral("acceptance page"));
+    QVERIFY(!pAcceptance->isChecked());
+    // Tab goes from "sheet" to it and on to "graph", as the boxes read left to right.
+    QCOMPARE(pSheet->nextInFocusChain(), static_cast<QWidget*>(pAcceptance));
+    QCOMPARE(pAcceptance->nextInFocusChain(), static_cast<QWidget*>(f.Get<QCheckBox>("bImage")));
+    QCOMPARE(pAcceptance->focusPolicy(), pSheet->focusPolicy());
+}
+
 void SettingsDialogsTest::printCurrentMemberGreysTheTypeBoxes()
 {
     St_PrintSetInfo info = DefaultPrintSetInfo();
     info.bGridTest = false;
     info.bTable = false;
     St_PrintFixture f(info);
-    const char* const greyed[] = {"bNormalTest", "bProfileTest", "bGridTest", "bFineTest", "bTable"};
+    const char* const greyed[] = {"bNormalTest", "bProfileTest", "bGridTest", "bFineTest", "bTable", "bAcceptance"};
     const char* const kept[] = {"bData", "bImage", "bOverMarker"};
     const auto checkEnabled = [&](bool bTypes) {
         for (const char* name : greyed)

@@ -149,14 +149,19 @@ void CRecordingSurface::DrawTextCentredInCell(std::string_view text, const St_Re
     Write("text-cell " + RectText(cell) + TextSuffix(text));
 }
 
+int CRecordingSurface::TextHeight() const
+{
+    return m_bScaleHeights ? kTextHeight * m_font.nTenthsOfPoint / 100 : kTextHeight;
+}
+
 St_Size CRecordingSurface::TextExtent(std::string_view text)
 {
-    return {TextWidth(text, m_font.nTenthsOfPoint), kTextHeight};
+    return {TextWidth(text, m_font.nTenthsOfPoint), TextHeight()};
 }
 
 int CRecordingSurface::TextLineHeight()
 {
-    return kTextHeight + kExternalLeading;
+    return TextHeight() + kExternalLeading;
 }
 
 std::vector<std::size_t> CRecordingSurface::IndexesStartingWith(std::string_view prefix) const

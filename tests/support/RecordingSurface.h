@@ -17,7 +17,8 @@
 // 12 units high, in every font and size (kCharWidth, kTextHeight); lines of text are
 // kTextHeight + kExternalLeading apart. With ScaleWidthsWithFont()
 // the width follows the font size instead (6 units per code point at 10 points, truncated
-// per text), for code that shrinks its font until a text fits. DpiY is 96.
+// per text), for code that shrinks its font until a text fits; with ScaleSizesWithFont() the
+// height follows it too (12 units at 10 points, truncated). DpiY is 96.
 //
 // Log lines (coordinates "x,y", rectangles "left,top,right,bottom", colours "r,g,b"):
 //   pen solid 2 0,128,255              SelectPen: style (solid, dash, dot), width, colour
@@ -44,6 +45,7 @@ public:
     CRecordingSurface() = default;
 
     void ScaleWidthsWithFont(bool bScale = true) { m_bScaleWidths = bScale; }
+    void ScaleSizesWithFont(bool bScale = true) { m_bScaleWidths = m_bScaleHeights = bScale; }
     // The width this surface gives a text in a font of nTenthsOfPoint.
     int TextWidth(std::string_view text, int nTenthsOfPoint) const;
 
@@ -83,9 +85,11 @@ public:
 
 private:
     void Write(std::string line);
+    int TextHeight() const;
     std::string TextSuffix(std::string_view text) const;
 
     bool m_bScaleWidths = false;
+    bool m_bScaleHeights = false;
     St_Pen m_pen;
     St_Font m_font;
     St_Color m_textColor;

@@ -97,9 +97,22 @@ St_CoverDistribution DescribeDirectionCover(const St_GJData& member, bool bX, co
 
 std::array<St_CoverDistribution, kMemberClassCount> DescribeClassCover(const CGJDataCenterRC& center)
 {
+    std::vector<std::int32_t> all(center.vecGJData.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<std::int32_t>(i);
+    return DescribeClassCover(center, all);
+}
+
+std::array<St_CoverDistribution, kMemberClassCount> DescribeClassCover(const CGJDataCenterRC& center,
+                                                                        const std::vector<std::int32_t>& vecGJIndex)
+{
     std::array<CCoverSample, kMemberClassCount> samples;
-    for (const St_GJData& member : center.vecGJData)
+    for (const std::int32_t nGJIndex : vecGJIndex) {
+        if (nGJIndex < 0 || static_cast<std::size_t>(nGJIndex) >= center.vecGJData.size())
+            continue;
+        const St_GJData& member = center.vecGJData[static_cast<std::size_t>(nGJIndex)];
         samples[static_cast<std::size_t>(MemberClassOf(member.nGJType))].AddMember(member, center.stOptionInfo);
+    }
     std::array<St_CoverDistribution, kMemberClassCount> result;
     for (std::size_t i = 0; i < kMemberClassCount; ++i)
         result[i] = samples[i].Describe();

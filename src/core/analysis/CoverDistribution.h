@@ -69,5 +69,8 @@ St_CoverDistribution DescribeDirectionCover(const St_GJData& member, bool bX, co
 
 // Every member class of the evaluated data center, in the order of EMemberClass.
 std::array<St_CoverDistribution, kMemberClassCount> DescribeClassCover(const CGJDataCenterRC& center);
+// The same for the members at these indices only; indices outside the center are skipped.
+std::array<St_CoverDistribution, kMemberClassCount> DescribeClassCover(const CGJDataCenterRC& center,
+                                                                        const std::vector<std::int32_t>& vecGJIndex);
 
 }  // namespace ferrolens

@@ -2,6 +2,7 @@
 
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
+#include "text/UiText.h"
 
 #include <cstdint>
 #include <vector>
@@ -64,23 +65,23 @@ EMemberClass MemberClassOf(int nGJType)
 std::string_view MemberClassName(EMemberClass eClass)
 {
     switch (eClass) {
-    case EMemberClass::Beams: return "Beams";
-    case EMemberClass::Slabs: return "Slabs";
-    case EMemberClass::ColumnsAndWalls: return "Columns and walls";
-    case EMemberClass::Other: return "Other";
+    case EMemberClass::Beams: return UiTextNoop("LotAcceptance", "Beams");
+    case EMemberClass::Slabs: return UiTextNoop("LotAcceptance", "Slabs");
+    case EMemberClass::ColumnsAndWalls: return UiTextNoop("LotAcceptance", "Columns and walls");
+    case EMemberClass::Other: return UiTextNoop("LotAcceptance", "Other");
     }
-    return "Other";
+    return UiTextNoop("LotAcceptance", "Other");
 }
 
 std::string_view LotVerdictName(ELotVerdict eVerdict)
 {
     switch (eVerdict) {
-    case ELotVerdict::NoPoints: return "No points";
-    case ELotVerdict::Accepted: return "Accepted";
-    case ELotVerdict::Resample: return "Resample";
-    case ELotVerdict::Rejected: return "Rejected";
+    case ELotVerdict::NoPoints: return UiTextNoop("LotAcceptance", "No points");
+    case ELotVerdict::Accepted: return UiTextNoop("LotAcceptance", "Accepted");
+    case ELotVerdict::Resample: return UiTextNoop("LotAcceptance", "Resample");
+    case ELotVerdict::Rejected: return UiTextNoop("LotAcceptance", "Rejected");
     }
-    return "No points";
+    return UiTextNoop("LotAcceptance", "No points");
 }
 
 ELotVerdict JudgeLot(std::size_t nPoints, std::size_t nInside, std::size_t nBeyond)
@@ -103,10 +104,21 @@ double St_LotClass::PassRate() const
 
 LotAcceptance JudgeLotAcceptance(const CGJDataCenterRC& center)
 {
+    std::vector<std::int32_t> all(center.vecGJData.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<std::int32_t>(i);
+    return JudgeLotAcceptance(center, all);
+}
+
+LotAcceptance JudgeLotAcceptance(const CGJDataCenterRC& center, const std::vector<std::int32_t>& vecGJIndex)
+{
     LotAcceptance classes;
     for (std::size_t i = 0; i < kMemberClassCount; ++i)
         classes[i].eClass = static_cast<EMemberClass>(i);
-    for (const St_GJData& member : center.vecGJData) {
+    for (const std::int32_t nGJIndex : vecGJIndex) {
+        if (nGJIndex < 0 || static_cast<std::size_t>(nGJIndex) >= center.vecGJData.size())
+            continue;
+        const St_GJData& member = center.vecGJData[static_cast<std::size_t>(nGJIndex)];
         const int nLower = GetLowerDeviation(member, center.stOptionInfo);
         const int nUpper = GetUpperDeviation(member, center.stOptionInfo);
         St_PointCounts counts;

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace ferrolens {
 
@@ -62,5 +64,8 @@ using LotAcceptance = std::array<St_LotClass, kMemberClassCount>;
 
 // Every class of the evaluated data center, in the order of EMemberClass.
 LotAcceptance JudgeLotAcceptance(const CGJDataCenterRC& center);
+// The same for the members at these indices only (a printout's choice); indices outside the
+// center are skipped.
+LotAcceptance JudgeLotAcceptance(const CGJDataCenterRC& center, const std::vector<std::int32_t>& vecGJIndex);
 
 }  // namespace ferrolens

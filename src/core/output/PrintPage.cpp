@@ -3,6 +3,7 @@
 #include "charts/Charts.h"
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
+#include "output/AcceptancePage.h"
 #include "output/TitleInfoValue.h"
 #include "text/NumberFormat.h"
 #include "text/TextCodec.h"
@@ -33,26 +34,6 @@ void Line(ChartSurface& surface, int x1, int y1, int x2, int y2)
 
 void HLine(ChartSurface& surface, int left, int right, int y) { Line(surface, left, y, right, y); }
 void VLine(ChartSurface& surface, int x, int top, int bottom) { Line(surface, x, top, x, bottom); }
-
-// The table columns are narrow for the title font: a text wider than its cell is drawn in a
-// smaller size of the same face, so that neighbouring cells never run into each other.
-void Cell(ChartSurface& surface, std::string_view text, int left, int top, int right, int bottom)
-{
-    const St_Rect cell{left, top, right, bottom};
-    const int nRoom = std::max(1, cell.Width() - std::max(2, cell.Width() / 25));
-    const int nWidth = text.empty() ? 0 : surface.TextExtent(text).cx;
-    if (nWidth <= nRoom) {
-        surface.DrawTextCentredInCell(text, cell);
-        return;
-    }
-    const St_Font current = surface.SelectFont(St_Font{});
-    St_Font smaller = current;
-    smaller.nTenthsOfPoint = std::max(kSmallestCellFont, static_cast<int>(static_cast<long long>(current.nTenthsOfPoint) *
-                                                                          nRoom / nWidth));
-    surface.SelectFont(smaller);
-    surface.DrawTextCentredInCell(text, cell);
-    surface.SelectFont(current);
-}
 
 std::optional<ETextAlign> AlignOf(const std::string& position, const std::string& prefix)
 {
@@ -130,7 +111,7 @@ void DrawTableRow(ChartSurface& surface, const St_GJData& member, bool bX, int l
         FormatPrintf("%.2f%%", static_cast<double>(fRate)),
     };
     for (int k = 0; k < 12; ++k)
-        Cell(surface, cells[k], left + k * c12, top, left + (k + 1) * c12, top + rh);
+        DrawTableCell(surface, cells[k], left + k * c12, top, left + (k + 1) * c12, top + rh);
 }
 
 void DrawInstrumentBlock(ChartSurface& surface, const St_ProjectInfo& project, int left, int right, int top, int rh)
@@ -146,8 +127,8 @@ void DrawInstrumentBlock(ChartSurface& surface, const St_ProjectInfo& project, i
         const int x = left + k * w3;
         // The first label sits on the row's top line, the other cells 2 units below it.
         const int labelTop = k == 0 ? top : top + 2;
-        Cell(surface, TitleItemLabel(firstRow[k].first), x, labelTop, x + lw, labelTop + rh);
-        Cell(surface, *firstRow[k].second, x + lw, top + 2, x + w3, top + 2 + rh);
+        DrawTableCell(surface, TitleItemLabel(firstRow[k].first), x, labelTop, x + lw, labelTop + rh);
+        DrawTableCell(surface, *firstRow[k].second, x + lw, top + 2, x + w3, top + 2 + rh);
         VLine(surface, x + lw, top, top + rh);
         if (k < 2)
             VLine(surface, x + w3, top, top + rh);
@@ -161,8 +142,8 @@ void DrawInstrumentBlock(ChartSurface& surface, const St_ProjectInfo& project, i
     const int rowTop = top + rh + 1;
     for (int k = 0; k < 2; ++k) {
         const int x = left + k * w3;
-        Cell(surface, TitleItemLabel(secondRow[k].first), x, rowTop, x + lw, rowTop + rh);
-        Cell(surface, *secondRow[k].second, x + lw, rowTop, x + w3, rowTop + rh);
+        DrawTableCell(surface, TitleItemLabel(secondRow[k].first), x, rowTop, x + lw, rowTop + rh);
+        DrawTableCell(surface, *secondRow[k].second, x + lw, rowTop, x + w3, rowTop + rh);
     }
     HLine(surface, left, right, top + 2 * rh);
 }
@@ -181,10 +162,10 @@ void DrawTableHeader(ChartSurface& surface, int left, int c12, int y0, int rh)
         const int x = left + k * c12;
         const bool bUnitBelow = k >= 2 && k <= 8;
         if (bUnitBelow) {
-            Cell(surface, UiTextOf("PrintTable", kFirstRow[k]), x, y0, x + c12, y0 + rh);
-            Cell(surface, "(mm)", x, y0 + rh, x + c12, y0 + 2 * rh);
+            DrawTableCell(surface, UiTextOf("PrintTable", kFirstRow[k]), x, y0, x + c12, y0 + rh);
+            DrawTableCell(surface, "(mm)", x, y0 + rh, x + c12, y0 + 2 * rh);
         } else {
-            Cell(surface, UiTextOf("PrintTable", kFirstRow[k]), x, y0, x + c12, y0 + 2 * rh);
+            DrawTableCell(surface, UiTextOf("PrintTable", kFirstRow[k]), x, y0, x + c12, y0 + 2 * rh);
         }
     }
 }
@@ -208,6 +189,24 @@ St_ShownDots ShownDots(const St_PrintDataItem& part, std::size_t j, int nLineDot
 }
 
 }  // namespace
+
+void DrawTableCell(ChartSurface& surface, std::string_view text, int left, int top, int right, int bottom)
+{
+    const St_Rect cell{left, top, right, bottom};
+    const int nRoom = std::max(1, cell.Width() - std::max(2, cell.Width() / 25));
+    const int nWidth = text.empty() ? 0 : surface.TextExtent(text).cx;
+    if (nWidth <= nRoom) {
+        surface.DrawTextCentredInCell(text, cell);
+        return;
+    }
+    const St_Font current = surface.SelectFont(St_Font{});
+    St_Font smaller = current;
+    smaller.nTenthsOfPoint = std::max(kSmallestCellFont, static_cast<int>(static_cast<long long>(current.nTenthsOfPoint) *
+                                                                          nRoom / nWidth));
+    surface.SelectFont(smaller);
+    surface.DrawTextCentredInCell(text, cell);
+    surface.SelectFont(current);
+}
 
 void DrawPageNumber(ChartSurface& surface, const St_PrintLayout& layout, const St_PrintSetInfo& printSet, int nPageNo)
 {
@@ -253,6 +252,10 @@ void DrawPrintPage(ChartSurface& surface, const St_PrintLayout& layout, CGJDataC
     case EPrintPartType::Data:
         if (printSet.bData)
             DrawDataPage(surface, layout, center, *page);
+        break;
+    case EPrintPartType::Acceptance:
+        if (printSet.bAcceptance)
+            DrawAcceptancePage(surface, layout, center, *page);
         break;
     }
     surface.SetTextColor(previousColor);
@@ -317,8 +320,8 @@ void DrawTitleInfo(ChartSurface& surface, int nRows, const St_GJData& member, co
         const int c = static_cast<int>(i % 3);
         const int top = rect.top + nRow * rh;
         const int labelLeft = rect.left + 2 * c * w6;
-        Cell(surface, TitleItemLabel(items[i]), labelLeft, top, labelLeft + w6, top + rh);
-        Cell(surface, GetTitleInfoValue(items[i], member, center.stProjectInfo), labelLeft + w6, top,
+        DrawTableCell(surface, TitleItemLabel(items[i]), labelLeft, top, labelLeft + w6, top + rh);
+        DrawTableCell(surface, GetTitleInfoValue(items[i], member, center.stProjectInfo), labelLeft + w6, top,
              labelLeft + 2 * w6, top + rh);
     }
 }
@@ -406,7 +409,7 @@ void DrawDataPage(ChartSurface& surface, const St_PrintLayout& layout, const CGJ
         for (int g = 0; g < 3; ++g)
             for (int k = 0; k < 4; ++k) {
                 const int x = L + g * w3 + k * c12;
-                Cell(surface, headings[k], x, yh, x + c12, yh + rh);
+                DrawTableCell(surface, headings[k], x, yh, x + c12, yh + rh);
             }
         for (int k = 0; k <= 11; ++k)
             VLine(surface, L + k * c12, yh, yh + rh);
@@ -464,17 +467,17 @@ void DrawDataRows(ChartSurface& surface, int nFirstDot, int nRows, int nLastDot,
             const St_PointData& dot = line.vecPoints[static_cast<std::size_t>(p - 1)];
             const int top = y1 + k * rh;
             const int x = L + g * w3;
-            Cell(surface, FormatPrintf("%s-%d", name.c_str(), p), x, top, x + c12, top + rh);
+            DrawTableCell(surface, FormatPrintf("%s-%d", name.c_str(), p), x, top, x + c12, top + rh);
             St_Color color = kBlackText;
             if (bMarkOverLimit && dot.nThickness < lo)
                 color = kBelowLimitText;
             else if (bMarkOverLimit && dot.nThickness > hi)
                 color = kAboveLimitText;
             surface.SetTextColor(color);
-            Cell(surface, FormatPrintf("%d", static_cast<int>(dot.nThickness)), x + c12, top, x + 2 * c12, top + rh);
-            Cell(surface, FormatPrintf("%d", static_cast<int>(dot.nDeviation)), x + 2 * c12, top, x + 3 * c12, top + rh);
+            DrawTableCell(surface, FormatPrintf("%d", static_cast<int>(dot.nThickness)), x + c12, top, x + 2 * c12, top + rh);
+            DrawTableCell(surface, FormatPrintf("%d", static_cast<int>(dot.nDeviation)), x + 2 * c12, top, x + 3 * c12, top + rh);
             surface.SetTextColor(kBlackText);
-            Cell(surface, FormatPrintf("%d", static_cast<int>(dot.nDiameter)), x + 3 * c12, top, x + 4 * c12, top + rh);
+            DrawTableCell(surface, FormatPrintf("%d", static_cast<int>(dot.nDiameter)), x + 3 * c12, top, x + 4 * c12, top + rh);
         }
     if (nRows <= 0)
         return;

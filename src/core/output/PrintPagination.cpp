@@ -34,7 +34,8 @@ std::vector<St_TypeList> TypeLists(const St_PrintLayout& layout)
             {DETECT_WAVEFORM, &layout.vecWaveGJ}};
 }
 
-// The members of the table and data runs: the lists of the printed types, in type order.
+// The members of the table, acceptance and data parts: the lists of the printed types, in
+// type order.
 std::vector<std::int32_t> RunList(const St_PrintLayout& layout, const St_PrintSetInfo& printSet)
 {
     std::vector<std::int32_t> run;
@@ -155,6 +156,23 @@ void AppendTablePages(const CGJDataCenterRC& center, St_PrintLayout& layout)
     }
     if (!page.vecGJIndex.empty())
         AppendPage(layout, std::move(page));
+}
+
+// The lot of the acceptance page is what the printout prints of "all members": the members of
+// the chosen detection types. A single current member is no lot, so it gets no such page.
+void AppendAcceptancePage(const CGJDataCenterRC& center, St_PrintLayout& layout)
+{
+    const St_PrintSetInfo& printSet = center.stPrintSetInfo;
+    if (!printSet.bAllGJ)
+        return;
+    std::vector<std::int32_t> lot = RunList(layout, printSet);
+    if (lot.empty())
+        return;
+    St_PrintPageItemInfo page;
+    page.nPartType = static_cast<std::int32_t>(EPrintPartType::Acceptance);
+    page.nGJCount = static_cast<std::int32_t>(lot.size());
+    page.vecGJIndex = std::move(lot);
+    AppendPage(layout, std::move(page));
 }
 
 // Where a member resumes on the next data page: the line and how many of its last dots are
@@ -381,6 +399,8 @@ void PaginatePages(const CGJDataCenterRC& center, St_PrintLayout& layout)
         AppendDiagramPages(center, layout);
     if (printSet.bTable)
         AppendTablePages(center, layout);
+    if (printSet.bAcceptance)
+        AppendAcceptancePage(center, layout);
     if (printSet.bData)
         AppendDataPages(center, layout);
 }

@@ -10,10 +10,11 @@
 namespace ferrolens {
 
 // What a printout is made of: the page geometry worked out from the print settings and the
-// printer's resolution, and one description per page in three runs (member diagram pages,
-// table pages, data pages). Drawing a page needs nothing else besides the data center.
+// printer's resolution, and one description per page in this order: member diagram pages,
+// table pages, the lot acceptance page, data pages. Drawing a page needs nothing else besides
+// the data center.
 
-enum class EPrintPartType : std::int32_t { Diagram = 0, Table = 1, Data = 2 };
+enum class EPrintPartType : std::int32_t { Diagram = 0, Table = 1, Data = 2, Acceptance = 3 };
 
 // One member part on a data page.
 struct St_PrintDataItem {
@@ -45,9 +46,9 @@ struct St_PrintTableRow {
 
 // One page.
 struct St_PrintPageItemInfo {
-    std::int32_t nPageNo = 0;  // from 1, continuous over the three runs
+    std::int32_t nPageNo = 0;  // from 1, continuous over all parts
     std::int32_t nPartType = 0;  // EPrintPartType
-    std::vector<std::int32_t> vecGJIndex;
+    std::vector<std::int32_t> vecGJIndex;  // on the acceptance page: the members of the lot
     std::int32_t bFirstPage = 0;  // table pages: the page starts with the run's first member
     std::int32_t nGJCount = 0;
     std::vector<St_PrintTableRow> vecTableRow;
@@ -101,7 +102,7 @@ int TitleInfoRows(const St_PrintSetInfo& printSet);
 St_PrintGeometry ComputePrintGeometry(const St_PrintSetInfo& printSet, int nDeviceWidth, int nDeviceHeight,
                                       int nHeaderFooterLineHeight, int nTitleLineHeight);
 
-// The pages of the three runs, numbered from 1, for the members of `center` sorted into the
+// The pages of all parts, numbered from 1, for the members of `center` sorted into the
 // detection-type lists of `layout`, which it fills first.
 void PaginatePages(const CGJDataCenterRC& center, St_PrintLayout& layout);
 

@@ -75,6 +75,7 @@ struct St_PrintSetInfo {
     bool bTable = false;
     bool bImage = false;
     bool bOverMarker = false;
+    bool bAcceptance = false;  // a lot acceptance page after the summary table
     int nTopMargin = 0;
     int nBottomMargin = 0;
     int nLeftMargin = 0;

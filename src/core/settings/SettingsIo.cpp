@@ -71,7 +71,9 @@ struct PrintKey {
 };
 
 using P = St_PrintSetInfo;
-const std::array<PrintKey, 41> kPrintKeys{{
+// Keys added after the first release go last, so that rewriting an older file leaves its
+// lines where they were and only appends the new ones.
+const std::array<PrintKey, 42> kPrintKeys{{
     {"bAllGJ", &P::bAllGJ},
     {"bNormalTest", &P::bNormalTest},
     {"bGridTest", &P::bGridTest},
@@ -113,6 +115,7 @@ const std::array<PrintKey, 41> kPrintKeys{{
     {"strTitleFont", &P::strTitleFont},
     {"nTitleFontComId", &P::nTitleFontComId},
     {"nTitleFontSize", &P::nTitleFontSize},
+    {"bAcceptance", &P::bAcceptance},
 }};
 
 // The texts of the keys of one section, in the order of the keys; a missing key reads as empty.
@@ -302,6 +305,7 @@ St_PrintSetInfo DefaultPrintSetInfo()
     info.strTitleFont = "Times New Roman";
     info.nTitleFontComId = 2;
     info.nTitleFontSize = 10;
+    info.bAcceptance = false;
     return info;
 }
 

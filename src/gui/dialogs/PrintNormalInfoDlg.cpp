@@ -77,11 +77,13 @@ CPrintNormalInfoDlg::CPrintNormalInfoDlg(St_PrintSetInfo& info, QWidget* parent)
     auto* pContent = new QGroupBox(tr("Content"), this);
     m_pData = MakeCheck(tr("data"), "bData", pContent);
     m_pTable = MakeCheck(tr("sheet"), "bTable", pContent);
+    m_pAcceptance = MakeCheck(tr("acceptance page"), "bAcceptance", pContent);
     m_pImage = MakeCheck(tr("graph"), "bImage", pContent);
     m_pOverMarker = MakeCheck(tr("overlimit mark"), "bOverMarker", pContent);
     auto* pContentLayout = new QGridLayout(pContent);
     pContentLayout->addWidget(m_pData, 0, 0);
     pContentLayout->addWidget(m_pTable, 0, 1);
+    pContentLayout->addWidget(m_pAcceptance, 0, 2);
     pContentLayout->addWidget(m_pImage, 1, 0);
     pContentLayout->addWidget(m_pOverMarker, 1, 1);
     pContentLayout->setRowStretch(2, 1);
@@ -180,6 +182,7 @@ CPrintNormalInfoDlg::CPrintNormalInfoDlg(St_PrintSetInfo& info, QWidget* parent)
     storeFlag(m_pFine, &St_PrintSetInfo::bFineTest);
     storeFlag(m_pData, &St_PrintSetInfo::bData);
     storeFlag(m_pTable, &St_PrintSetInfo::bTable);
+    storeFlag(m_pAcceptance, &St_PrintSetInfo::bAcceptance);
     storeFlag(m_pImage, &St_PrintSetInfo::bImage);
     storeFlag(m_pOverMarker, &St_PrintSetInfo::bOverMarker);
     const auto storeSpin = [this](CSpinEdit* pSpin, int St_PrintSetInfo::*pField) {
@@ -233,6 +236,7 @@ void CPrintNormalInfoDlg::ShowInfo()
     m_pFine->setChecked(m_info.bFineTest);
     m_pData->setChecked(m_info.bData);
     m_pTable->setChecked(m_info.bTable);
+    m_pAcceptance->setChecked(m_info.bAcceptance);
     m_pImage->setChecked(m_info.bImage);
     m_pOverMarker->setChecked(m_info.bOverMarker);
     m_pTop->setValue(m_info.nTopMargin);
@@ -256,10 +260,11 @@ void CPrintNormalInfoDlg::ShowInfo()
 
 void CPrintNormalInfoDlg::UpdateRangeEnabling()
 {
-    // "current member" prints that member whatever its kind, and no summary sheet; the values of
-    // the greyed boxes are kept for the next time "all members" is chosen.
+    // "current member" prints that member whatever its kind, no summary sheet and no acceptance
+    // page (one member is no lot); the values of the greyed boxes are kept for the next time
+    // "all members" is chosen.
     const bool bAll = m_pAllGJ->isChecked();
-    for (QCheckBox* pBox : {m_pNormal, m_pProfile, m_pGrid, m_pFine, m_pTable})
+    for (QCheckBox* pBox : {m_pNormal, m_pProfile, m_pGrid, m_pFine, m_pTable, m_pAcceptance})
         pBox->setEnabled(bAll);
 }
 

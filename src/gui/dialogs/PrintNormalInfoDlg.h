@@ -47,6 +47,7 @@ private:
     QCheckBox* m_pFine = nullptr;
     QCheckBox* m_pData = nullptr;
     QCheckBox* m_pTable = nullptr;
+    QCheckBox* m_pAcceptance = nullptr;
     QCheckBox* m_pImage = nullptr;
     QCheckBox* m_pOverMarker = nullptr;
     CSpinEdit* m_pTop = nullptr;

@@ -1,9 +1,9 @@
 #include "graph/DistributionView.h"
 
+#include "analysis/LotPresentation.h"
 #include "app/Workspace.h"
 #include "charts/ChartSelection.h"
 #include "graph/HistogramChart.h"
-#include "panel/AcceptanceDock.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,6 +14,11 @@
 
 namespace ferrolens {
 namespace {
+
+QString ClassText(EMemberClass eClass)
+{
+    return QString::fromStdString(LotClassText(eClass));
+}
 
 QString Decimal(double fValue, int nDecimals)
 {
@@ -125,7 +130,7 @@ void CDistributionView::Rebuild()
     St_HistogramPlot plot;
     const St_GJData* member = ShownMember();
     const EMemberClass eClass = member ? MemberClassOf(member->nGJType) : EMemberClass::Other;
-    m_scope->setItemText(ScopeClass, tr("Class: %1 (all open files)").arg(MemberClassText(eClass)));
+    m_scope->setItemText(ScopeClass, tr("Class: %1 (all open files)").arg(ClassText(eClass)));
     m_scope->setEnabled(member != nullptr);
     CCoverSample sample;
     if (!member) {
@@ -139,8 +144,8 @@ void CDistributionView::Rebuild()
             for (const St_GJData& other : center.vecGJData)
                 if (MemberClassOf(other.nGJType) == eClass && (!other.vecXPoints.empty() || !other.vecYPoints.empty()))
                     ++nMembers;
-            plot.strTitle = nMembers == 1 ? tr("%1 of all open files: 1 member").arg(MemberClassText(eClass))
-                                          : tr("%1 of all open files: %2 members").arg(MemberClassText(eClass)).arg(nMembers);
+            plot.strTitle = nMembers == 1 ? tr("%1 of all open files: 1 member").arg(ClassText(eClass))
+                                          : tr("%1 of all open files: %2 members").arg(ClassText(eClass)).arg(nMembers);
             plot.strEmpty = tr("No readings in this class");
         } else {
             const bool bX = Scope() == ScopeX;

@@ -1,6 +1,7 @@
 #include "panel/AcceptanceDock.h"
 
 #include "app/Workspace.h"
+#include "analysis/LotPresentation.h"
 #include "evaluation/Evaluation.h"
 
 #include <QHeaderView>
@@ -11,49 +12,17 @@
 #include <QVBoxLayout>
 
 namespace ferrolens {
-
-QString MemberClassText(EMemberClass eClass)
-{
-    switch (eClass) {
-    case EMemberClass::Beams: return CAcceptanceDock::tr("Beams");
-    case EMemberClass::Slabs: return CAcceptanceDock::tr("Slabs");
-    case EMemberClass::ColumnsAndWalls: return CAcceptanceDock::tr("Columns and walls");
-    case EMemberClass::Other: return CAcceptanceDock::tr("Other");
-    }
-    return CAcceptanceDock::tr("Other");
-}
-
 namespace {
 
-QString VerdictText(ELotVerdict eVerdict)
+QString Text(const std::string& text)
 {
-    switch (eVerdict) {
-    case ELotVerdict::NoPoints: return CAcceptanceDock::tr("No points");
-    case ELotVerdict::Accepted: return CAcceptanceDock::tr("Accepted");
-    case ELotVerdict::Resample: return CAcceptanceDock::tr("Resample");
-    case ELotVerdict::Rejected: return CAcceptanceDock::tr("Rejected");
-    }
-    return CAcceptanceDock::tr("No points");
+    return QString::fromStdString(text);
 }
 
 QColor VerdictColor(ELotVerdict eVerdict)
 {
-    switch (eVerdict) {
-    case ELotVerdict::Accepted: return QColor(0xb9, 0xe4, 0xb4);
-    case ELotVerdict::Resample: return QColor(0xff, 0xd8, 0x8a);
-    case ELotVerdict::Rejected: return QColor(0xf2, 0xa7, 0xa7);
-    case ELotVerdict::NoPoints: break;
-    }
-    return QColor(0xd9, 0xd9, 0xd9);
-}
-
-// Cut, not rounded: 89.995 % must not read as the 90.00 % it failed to reach.
-QString RateText(const St_LotClass& lot)
-{
-    if (lot.nPoints == 0)
-        return QStringLiteral("-");
-    const std::size_t nHundredths = lot.nInside * 10000 / lot.nPoints;
-    return QStringLiteral("%1.%2 %").arg(nHundredths / 100).arg(nHundredths % 100, 2, 10, QLatin1Char('0'));
+    const St_Color color = LotVerdictColor(eVerdict);
+    return QColor(color.r, color.g, color.b);
 }
 
 QTableWidgetItem* NumberItem(const QString& text)
@@ -72,8 +41,11 @@ CAcceptanceDock::CAcceptanceDock(CWorkspace& workspace, QWidget* parent)
 
     m_classes = new QTableWidget(static_cast<int>(kMemberClassCount), ColumnCount);
     m_classes->setObjectName(QStringLiteral("acceptanceClasses"));
-    m_classes->setHorizontalHeaderLabels({tr("Class"), tr("Verdict"), tr("Members"), tr("Points"), tr("Inside"),
-                                          tr("Pass rate"), tr("Beyond 1.5x")});
+    m_classes->setHorizontalHeaderLabels(
+        {Text(LotColumnText(ELotColumn::Class)), Text(LotColumnText(ELotColumn::Verdict)),
+         Text(LotColumnText(ELotColumn::Members)), Text(LotColumnText(ELotColumn::Points)),
+         Text(LotColumnText(ELotColumn::Inside)), Text(LotColumnText(ELotColumn::PassRate)),
+         Text(LotColumnText(ELotColumn::Beyond))});
     m_classes->verticalHeader()->hide();
     m_classes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_classes->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -133,22 +105,19 @@ void CAcceptanceDock::Refresh()
     for (std::size_t i = 0; i < m_lots.size(); ++i) {
         const St_LotClass& lot = m_lots[i];
         const int nRow = static_cast<int>(i);
-        m_classes->setItem(nRow, ColClass, new QTableWidgetItem(MemberClassText(lot.eClass)));
+        m_classes->setItem(nRow, ColClass, new QTableWidgetItem(Text(LotClassText(lot.eClass))));
         m_classes->setItem(nRow, ColMembers, NumberItem(QString::number(lot.nMembers)));
         m_classes->setItem(nRow, ColPoints, NumberItem(QString::number(lot.nPoints)));
         m_classes->setItem(nRow, ColInside, NumberItem(QString::number(lot.nInside)));
-        m_classes->setItem(nRow, ColRate, NumberItem(RateText(lot)));
+        m_classes->setItem(nRow, ColRate, NumberItem(Text(LotPassRateText(lot))));
         m_classes->setItem(nRow, ColBeyond, NumberItem(QString::number(lot.BeyondCount())));
-        auto* verdict = new QTableWidgetItem(VerdictText(lot.eVerdict));
+        auto* verdict = new QTableWidgetItem(Text(LotVerdictText(lot.eVerdict)));
         verdict->setData(Qt::UserRole, static_cast<int>(lot.eVerdict));
         verdict->setBackground(VerdictColor(lot.eVerdict));
         verdict->setForeground(QColor(Qt::black));
         m_classes->setItem(nRow, ColVerdict, verdict);
         if (lot.eVerdict == ELotVerdict::Resample)
-            notes << tr("%1: add %n more member(s) to the sample and judge the lot again by opening the first and "
-                        "the second sample's files together; their combined pass rate must reach 90 %.",
-                        nullptr, static_cast<int>(lot.nMembersToAdd))
-                         .arg(MemberClassText(lot.eClass));
+            notes << Text(LotResampleText(lot));
     }
     m_note->setText(notes.join(QLatin1Char('\n')));
     m_note->setVisible(!notes.isEmpty());

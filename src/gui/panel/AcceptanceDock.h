@@ -12,9 +12,6 @@ namespace ferrolens {
 
 class CWorkspace;
 
-// The name of a member class as the interface shows it.
-QString MemberClassText(EMemberClass eClass);
-
 // The lot acceptance of every open file together: one row per member class with its verdict,
 // and for the selected class its members with the points outside their window.
 class CAcceptanceDock : public QDockWidget {
