@@ -1,14 +1,13 @@
 #include "graph/CoverMapView.h"
 
 #include "evaluation/Evaluation.h"
+#include "graph/PointerToolTip.h"
 #include "model/GJCodes.h"
 
 #include <QFontMetricsF>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -669,17 +668,9 @@ void CCoverMapView::mouseReleaseEvent(QMouseEvent* event)
 
 bool CCoverMapView::event(QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip)
-        return QWidget::event(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QString text = BarToolTipAt(help->pos());
-    if (text.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(help->globalPos(), text, this);
-    }
-    return true;
+    if (HandlePointerToolTip(*this, *event, [this](const QPoint& point) { return BarToolTipAt(point); }))
+        return true;
+    return QWidget::event(event);
 }
 
 }  // namespace ferrolens

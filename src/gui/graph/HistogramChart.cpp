@@ -1,11 +1,9 @@
 #include "graph/HistogramChart.h"
 
 #include "charts/ChartStyle.h"
+#include "graph/PointerToolTip.h"
 
-#include <QHelpEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -288,17 +286,9 @@ void CHistogramChart::paintEvent(QPaintEvent*)
 
 bool CHistogramChart::event(QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip)
-        return QWidget::event(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QString text = BarToolTipAt(help->pos());
-    if (text.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(help->globalPos(), text, this);
-    }
-    return true;
+    if (HandlePointerToolTip(*this, *event, [this](const QPoint& point) { return BarToolTipAt(point); }))
+        return true;
+    return QWidget::event(event);
 }
 
 }  // namespace ferrolens

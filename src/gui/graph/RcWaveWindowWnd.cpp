@@ -1,14 +1,13 @@
 #include "graph/RcWaveWindowWnd.h"
 
 #include "app/Workspace.h"
+#include "graph/PointerToolTip.h"
 #include "output/WindowDiagram.h"
 #include "render/QtChartSurface.h"
 
 #include <QCoreApplication>
-#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 namespace ferrolens {
 namespace {
@@ -98,17 +97,9 @@ void RcWaveWindowWnd::mousePressEvent(QMouseEvent* event)
 
 bool RcWaveWindowWnd::event(QEvent* event)
 {
-    if (event->type() != QEvent::ToolTip)
-        return QWidget::event(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QString text = DotToolTipAt(help->pos());
-    if (text.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(help->globalPos(), text, this);
-    }
-    return true;
+    if (HandlePointerToolTip(*this, *event, [this](const QPoint& point) { return DotToolTipAt(point); }))
+        return true;
+    return QWidget::event(event);
 }
 
 QString RcWaveWindowWnd::DotToolTipAt(const QPoint& point) const
