@@ -10,12 +10,12 @@
 #include <mutex>
 
 namespace ferrolens {
-namespace {
-
 QColor ToQColor(St_Color color)
 {
     return QColor(color.r, color.g, color.b);
 }
+
+namespace {
 
 QString ToQString(std::string_view text)
 {

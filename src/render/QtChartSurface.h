@@ -2,6 +2,7 @@
 
 #include "charts/ChartSurface.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 
@@ -46,5 +47,8 @@ private:
 // Maps the Windows face names of the instrument's world ("Arial", "Times New Roman",
 // Chinese faces) to installed metric-compatible and CJK fonts. Called once, before drawing.
 void InstallFontSubstitutions();
+
+// A colour of the drawing layer as Qt paints it.
+QColor ToQColor(St_Color color);
 
 }  // namespace ferrolens

@@ -3,6 +3,7 @@
 #include "evaluation/Evaluation.h"
 #include "graph/PointerToolTip.h"
 #include "model/GJCodes.h"
+#include "render/QtChartSurface.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -31,11 +32,6 @@ constexpr double kGap = 6.0;
 const QColor kFrameColor(110, 110, 110);
 const QColor kGridLineColor(232, 232, 232);
 const QColor kMessageColor(90, 90, 90);
-
-QColor ToQColor(const St_Color& color)
-{
-    return {color.r, color.g, color.b};
-}
 
 QColor BarColor(const St_CoverBar& bar)
 {

@@ -2,6 +2,7 @@
 
 #include "charts/ChartStyle.h"
 #include "graph/PointerToolTip.h"
+#include "render/QtChartSurface.h"
 
 #include <QPainter>
 
@@ -17,11 +18,6 @@ constexpr double kOuterMargin = 10.0;
 const QColor kWindowShade(46, 160, 67, 48);
 const QColor kMixedBar(150, 150, 150);
 const QColor kGridLine(225, 225, 225);
-
-QColor ToQColor(const St_Color& color)
-{
-    return QColor(color.r, color.g, color.b);
-}
 
 QColor BarColor(EBinPlace ePlace)
 {

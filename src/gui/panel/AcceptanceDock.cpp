@@ -1,8 +1,9 @@
 #include "panel/AcceptanceDock.h"
 
-#include "app/Workspace.h"
 #include "analysis/LotPresentation.h"
+#include "app/Workspace.h"
 #include "evaluation/Evaluation.h"
+#include "render/QtChartSurface.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -17,12 +18,6 @@ namespace {
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-QColor VerdictColor(ELotVerdict eVerdict)
-{
-    const St_Color color = LotVerdictColor(eVerdict);
-    return QColor(color.r, color.g, color.b);
 }
 
 QTableWidgetItem* NumberItem(const QString& text)
@@ -113,7 +108,7 @@ void CAcceptanceDock::Refresh()
         m_classes->setItem(nRow, ColBeyond, NumberItem(QString::number(lot.BeyondCount())));
         auto* verdict = new QTableWidgetItem(Text(LotVerdictText(lot.eVerdict)));
         verdict->setData(Qt::UserRole, static_cast<int>(lot.eVerdict));
-        verdict->setBackground(VerdictColor(lot.eVerdict));
+        verdict->setBackground(ToQColor(LotVerdictColor(lot.eVerdict)));
         verdict->setForeground(QColor(Qt::black));
         m_classes->setItem(nRow, ColVerdict, verdict);
         if (lot.eVerdict == ELotVerdict::Resample)
