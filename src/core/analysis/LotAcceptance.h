@@ -23,6 +23,7 @@ enum class EMemberClass {
 inline constexpr std::size_t kMemberClassCount = 4;
 
 EMemberClass MemberClassOf(int nGJType);
+std::string_view MemberClassName(EMemberClass eClass);
 
 // Where a thickness lies against 1.5 times the window around the design thickness: above
 // design + 1.5 x upper deviation, below design + 1.5 x lower deviation (lower is negative), or
@@ -30,7 +31,6 @@ EMemberClass MemberClassOf(int nGJType);
 // deviations at the ends of int from the settings cannot overflow.
 enum class EBeyondWindow { No, Above, Below };
 EBeyondWindow BeyondOneAndAHalfTimes(int nThickness, int nDesign, int nLower, int nUpper);
-std::string_view MemberClassName(EMemberClass eClass);
 
 enum class ELotVerdict {
     NoPoints,  // an empty class is not judged
