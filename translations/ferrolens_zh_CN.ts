@@ -1353,10 +1353,6 @@
         <translation>高于允许范围</translation>
     </message>
     <message>
-        <source>across a limit</source>
-        <translation>跨越限值</translation>
-    </message>
-    <message>
         <source>allowed window</source>
         <translation>允许范围</translation>
     </message>
@@ -1371,6 +1367,10 @@
     <message>
         <source>Cover thickness (mm)</source>
         <translation>保护层厚度(mm)</translation>
+    </message>
+    <message>
+        <source> (%1 below the window, %2 within, %3 above)</source>
+        <translation>（低于允许范围 %1 个，在允许范围内 %2 个，高于允许范围 %3 个）</translation>
     </message>
 </context>
 <context>

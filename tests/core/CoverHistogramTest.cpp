@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <numeric>
 #include <vector>
 
 namespace ferrolens {
@@ -46,10 +45,11 @@ TEST(CoverHistogramTest, BinsSpanThePointsAndTheWindowAtARoundWidth)
         const St_CoverHistogram histogram = MakeCoverHistogram(sample, 30);
         EXPECT_EQ(histogram.nFirst, c.nFirst) << c.what;
         EXPECT_EQ(histogram.nBinWidth, c.nWidth) << c.what;
-        EXPECT_EQ(histogram.vecCounts.size(), c.nBins) << c.what;
-        EXPECT_EQ(std::accumulate(histogram.vecCounts.begin(), histogram.vecCounts.end(), std::size_t{0}),
-                  c.thicknesses.size())
-            << c.what;
+        EXPECT_EQ(histogram.vecBins.size(), c.nBins) << c.what;
+        std::size_t nCounted = 0;
+        for (const St_CoverBin& bin : histogram.vecBins)
+            nCounted += bin.Total();
+        EXPECT_EQ(nCounted, c.thicknesses.size()) << c.what;
     }
 }
 
@@ -60,27 +60,41 @@ TEST(CoverHistogramTest, AThicknessOnABinEdgeCountsInTheUpperBin)
     const St_CoverHistogram histogram = MakeCoverHistogram(sample, 30);
     ASSERT_EQ(histogram.nBinWidth, 50);
     ASSERT_EQ(histogram.nFirst, -100);
-    EXPECT_EQ(histogram.vecCounts[2], 2u);   // 0 to 49
-    EXPECT_EQ(histogram.vecCounts[3], 2u);   // 50 to 99
-    EXPECT_EQ(histogram.vecCounts[22], 1u);  // 1000 to 1049
+    EXPECT_EQ(histogram.vecBins[2].Total(), 2u);   // 0 to 49
+    EXPECT_EQ(histogram.vecBins[3].Total(), 2u);   // 50 to 99
+    EXPECT_EQ(histogram.vecBins[22].Total(), 1u);  // 1000 to 1049
     EXPECT_EQ(histogram.Largest(), 2u);
     EXPECT_EQ(histogram.AxisHigh(), 1150);
 }
 
-TEST(CoverHistogramTest, ABinLiesBelowWithinAboveOrAcrossTheWindows)
+TEST(CoverHistogramTest, EachPointCountsAgainstItsOwnWindow)
 {
-    // Bins of 5 mm from 10: 10-14, 15-19, 20-24, 25-29, 30-34.
-    const St_CoverHistogram histogram{.nFirst = 10, .nBinWidth = 5, .vecCounts = {1, 1, 1, 1, 1}};
-    const std::vector<St_CoverWindow> one = {{25, 15, 29}};
-    const EBinPlace expectedOne[] = {EBinPlace::Below, EBinPlace::Within, EBinPlace::Within, EBinPlace::Within,
-                                     EBinPlace::Above};
-    for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(PlaceOfBin(histogram, i, one), expectedOne[i]) << "bin " << i;
-    // A limit inside a bin, and two windows that disagree.
-    EXPECT_EQ(PlaceOfBin(histogram, 1, {{25, 17, 29}}), EBinPlace::Mixed);
-    EXPECT_EQ(PlaceOfBin(histogram, 3, {{25, 15, 29}, {20, 15, 24}}), EBinPlace::Mixed);
-    EXPECT_EQ(PlaceOfBin(histogram, 0, {{25, 15, 29}, {20, 15, 24}}), EBinPlace::Below);
-    EXPECT_EQ(PlaceOfBin(histogram, 0, {}), EBinPlace::Mixed);
+    // Two directions with different windows share the bins: 22 mm lies within the first window
+    // and below the second; a 5 mm bin straddling a limit splits its points.
+    CCoverSample sample;
+    sample.AddDirection(Dots({22, 24, 40}), 25, -7, 10);  // window 18..35
+    sample.AddDirection(Dots({22, 30, 31}), 35, -5, 5);   // window 30..40
+    const St_CoverHistogram histogram = MakeCoverHistogram(sample, 30);
+    const auto binOf = [&](int nThickness) {
+        return histogram.vecBins[static_cast<std::size_t>((nThickness - histogram.nFirst) / histogram.nBinWidth)];
+    };
+    ASSERT_EQ(histogram.nBinWidth, 1);
+    EXPECT_EQ(binOf(22), (St_CoverBin{.nBelow = 1, .nWithin = 1}));
+    EXPECT_EQ(binOf(24), (St_CoverBin{.nWithin = 1}));
+    EXPECT_EQ(binOf(40), (St_CoverBin{.nAbove = 1}));
+    EXPECT_EQ(binOf(30), (St_CoverBin{.nWithin = 1}));
+    EXPECT_EQ(histogram.Largest(), 2u);
+
+    const St_CoverHistogram wide = MakeCoverHistogram(sample, 5);
+    std::size_t nBelow = 0, nWithin = 0, nAbove = 0;
+    for (const St_CoverBin& bin : wide.vecBins) {
+        nBelow += bin.nBelow;
+        nWithin += bin.nWithin;
+        nAbove += bin.nAbove;
+    }
+    EXPECT_EQ(nBelow, 1u);
+    EXPECT_EQ(nWithin, 4u);
+    EXPECT_EQ(nAbove, 1u);
 }
 
 TEST(CoverHistogramTest, NoPointsGiveNoBins)
@@ -88,7 +102,7 @@ TEST(CoverHistogramTest, NoPointsGiveNoBins)
     CCoverSample sample;
     sample.AddDirection({}, 25, -5, 8);
     const St_CoverHistogram histogram = MakeCoverHistogram(sample);
-    EXPECT_TRUE(histogram.vecCounts.empty());
+    EXPECT_TRUE(histogram.vecBins.empty());
     EXPECT_EQ(histogram.Largest(), 0u);
     // A direction without points has no window to shade either.
     EXPECT_TRUE(sample.Windows().empty());

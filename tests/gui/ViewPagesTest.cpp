@@ -29,7 +29,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <numeric>
 
 using namespace ferrolens;
 using namespace ferrolens::test;
@@ -63,8 +62,10 @@ struct St_Program {
 
 std::size_t CountedPoints(const CDistributionView& view)
 {
-    const std::vector<std::size_t>& counts = view.Chart().Plot().histogram.vecCounts;
-    return std::accumulate(counts.begin(), counts.end(), std::size_t{0});
+    std::size_t nCounted = 0;
+    for (const St_CoverBin& bin : view.Chart().Plot().histogram.vecBins)
+        nCounted += bin.Total();
+    return nCounted;
 }
 
 // The first member in the tree whose X and Y lists both hold dots.
@@ -178,8 +179,8 @@ private slots:
         QVERIFY(program.Distribution().Figures().fShareAbove > 0.0);
         const St_CoverHistogram& edited = program.Distribution().Chart().Plot().histogram;
         QVERIFY(edited.AxisHigh() > 90);
-        QCOMPARE(PlaceOfBin(edited, edited.vecCounts.size() - 1, program.Distribution().Chart().Plot().windows),
-                 EBinPlace::Above);
+        const St_CoverBin& ninety = edited.vecBins[static_cast<std::size_t>((90 - edited.nFirst) / edited.nBinWidth)];
+        QCOMPARE(ninety.nAbove, std::size_t{1});
 
         program.workspace.UndoStack().undo();
         QCOMPARE(program.Distribution().Scope(), CDistributionView::ScopeX);
@@ -192,26 +193,51 @@ private slots:
         CHistogramChart chart;
         chart.resize(700, 420);
         St_HistogramPlot plot;
-        plot.histogram = {.nFirst = 18, .nBinWidth = 1, .vecCounts = {0, 1, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}};
-        plot.windows = {{25, 20, 33}};
+        // 19 mm: one point below the window; 21: three within; 27: one below another member's
+        // window and one within its own; 35: two above.
+        std::vector<St_CoverBin> bins(18);
+        bins[1] = {.nBelow = 1};
+        bins[3] = {.nWithin = 3};
+        bins[9] = {.nBelow = 1, .nWithin = 1};
+        bins[17] = {.nAbove = 2};
+        plot.histogram = {.nFirst = 18, .nBinWidth = 1, .vecBins = bins};
+        plot.windows = {{25, 20, 33}, {32, 28, 36}};
         chart.SetPlot(plot);
         const QImage image = chart.grab().toImage();
 
-        // 19 mm lies below the window (crimson), 21 within (violet), 35 above (yellow).
         const QColor below(205, 12, 46), within(112, 57, 223), above(240, 235, 40);
         QCOMPARE(image.pixelColor(chart.BarRect(1).center().toPoint()), below);
         QCOMPARE(image.pixelColor(chart.BarRect(3).center().toPoint()), within);
         QCOMPARE(image.pixelColor(chart.BarRect(17).center().toPoint()), above);
+        // A mixed bar stacks its parts: below at the bottom, within over it.
+        const QRectF mixed = chart.BarRect(9);
+        QCOMPARE(image.pixelColor(QPointF(mixed.center().x(), mixed.bottom() - mixed.height() / 4).toPoint()), below);
+        QCOMPARE(image.pixelColor(QPointF(mixed.center().x(), mixed.top() + mixed.height() / 4).toPoint()), within);
         // Three points stand three times as high as one.
         QCOMPARE(qRound(chart.BarRect(3).height()), qRound(3 * chart.BarRect(1).height()));
 
         QCOMPARE(chart.BarToolTipAt(chart.BarRect(3).center().toPoint()), QStringLiteral("21 mm: 3 points"));
         QCOMPARE(chart.BarToolTipAt(chart.BarRect(1).center().toPoint()), QStringLiteral("19 mm: 1 point"));
+        QCOMPARE(chart.BarToolTipAt(mixed.center().toPoint()),
+                 QStringLiteral("27 mm: 2 points (1 below the window, 1 within, 0 above)"));
         QCOMPARE(chart.BarToolTipAt(QPoint(2, 2)), QString());
 
-        plot.histogram = {.nFirst = 0, .nBinWidth = 50, .vecCounts = {4}};
+        plot.histogram = {.nFirst = 0, .nBinWidth = 50, .vecBins = {{.nWithin = 4}}};
         chart.SetPlot(plot);
         QCOMPARE(chart.BarToolTipAt(chart.BarRect(0).center().toPoint()), QStringLiteral("0 to 49 mm: 4 points"));
+    }
+
+    void theLegendWrapsOnANarrowChart()
+    {
+        // The plot starts lower when the legend needs two rows, so nothing is drawn over it.
+        CHistogramChart chart;
+        St_HistogramPlot plot;
+        plot.histogram = {.nFirst = 20, .nBinWidth = 1, .vecBins = {{.nWithin = 1}}};
+        chart.SetPlot(plot);
+        chart.resize(900, 400);
+        const double fWideTop = chart.BarRect(0).top();
+        chart.resize(330, 400);
+        QVERIFY(chart.BarRect(0).top() > fWideTop);
     }
 
     void theCoverMapPageIsThereForGridMembersOnly()
@@ -277,7 +303,7 @@ private slots:
             if (members[i].vecYPoints.empty() && !members[i].vecXPoints.empty()) {
                 program.Tree().setCurrentItem(program.Tree().topLevelItem(static_cast<int>(i)));
                 program.Distribution().SetScope(CDistributionView::ScopeY);
-                QVERIFY(program.Distribution().Chart().Plot().histogram.vecCounts.empty());
+                QVERIFY(program.Distribution().Chart().Plot().histogram.vecBins.empty());
                 QCOMPARE(program.Distribution().Chart().Plot().strEmpty, QStringLiteral("No readings in the Y direction"));
                 QVERIFY(program.Distribution().FiguresText().isEmpty());
                 return;

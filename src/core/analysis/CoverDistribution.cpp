@@ -31,9 +31,13 @@ void CCoverSample::AddDirection(const std::vector<St_PointData>& dots, int nDesi
         m_vecWindows.push_back(window);
     for (const St_PointData& dot : dots) {
         const int nThickness = dot.nThickness;
+        const ECoverPlace ePlace = nThickness < window.nLow    ? ECoverPlace::Below
+                                   : nThickness > window.nHigh ? ECoverPlace::Above
+                                                               : ECoverPlace::Within;
         m_vecThickness.push_back(nThickness);
-        m_nBelow += nThickness < window.nLow ? 1 : 0;
-        m_nAbove += nThickness > window.nHigh ? 1 : 0;
+        m_vecPlace.push_back(ePlace);
+        m_nBelow += ePlace == ECoverPlace::Below ? 1 : 0;
+        m_nAbove += ePlace == ECoverPlace::Above ? 1 : 0;
     }
 }
 

@@ -38,6 +38,9 @@ struct St_CoverWindow {
     friend bool operator==(const St_CoverWindow&, const St_CoverWindow&) = default;
 };
 
+// Where a point lies against the window of its own direction.
+enum class ECoverPlace : std::uint8_t { Below, Within, Above };
+
 // Collects the points of one or many member directions, then describes them.
 class CCoverSample {
 public:
@@ -47,13 +50,15 @@ public:
     void AddMember(const St_GJData& member, const St_OptionInfo& options);
     St_CoverDistribution Describe() const;
 
-    // The thicknesses in the order they were added.
+    // The thicknesses in the order they were added, and where each lies against its window.
     const std::vector<int>& Thicknesses() const { return m_vecThickness; }
+    const std::vector<ECoverPlace>& Places() const { return m_vecPlace; }
     // The distinct windows of the directions added with points, in the order first seen.
     const std::vector<St_CoverWindow>& Windows() const { return m_vecWindows; }
 
 private:
     std::vector<int> m_vecThickness;
+    std::vector<ECoverPlace> m_vecPlace;  // parallel to m_vecThickness
     std::vector<St_CoverWindow> m_vecWindows;
     std::size_t m_nBelow = 0;
     std::size_t m_nAbove = 0;

@@ -1,7 +1,6 @@
 #include "analysis/CoverHistogram.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace ferrolens {
 namespace {
@@ -22,27 +21,10 @@ std::int64_t BinCount(std::int64_t nLow, std::int64_t nHigh, std::int64_t nWidth
 
 std::size_t St_CoverHistogram::Largest() const
 {
-    return vecCounts.empty() ? 0 : *std::max_element(vecCounts.begin(), vecCounts.end());
-}
-
-EBinPlace PlaceOfBin(const St_CoverHistogram& histogram, std::size_t nBin, const std::vector<St_CoverWindow>& windows)
-{
-    const std::int64_t nLowest = histogram.nFirst + histogram.nBinWidth * static_cast<std::int64_t>(nBin);
-    const std::int64_t nHighest = nLowest + histogram.nBinWidth - 1;
-    std::optional<EBinPlace> place;
-    for (const St_CoverWindow& window : windows) {
-        EBinPlace here = EBinPlace::Mixed;
-        if (nHighest < window.nLow)
-            here = EBinPlace::Below;
-        else if (nLowest > window.nHigh)
-            here = EBinPlace::Above;
-        else if (nLowest >= window.nLow && nHighest <= window.nHigh)
-            here = EBinPlace::Within;
-        if (place && *place != here)
-            return EBinPlace::Mixed;
-        place = here;
-    }
-    return place.value_or(EBinPlace::Mixed);
+    std::size_t nLargest = 0;
+    for (const St_CoverBin& bin : vecBins)
+        nLargest = std::max(nLargest, bin.Total());
+    return nLargest;
 }
 
 St_CoverHistogram MakeCoverHistogram(const CCoverSample& sample, int nMaxBins)
@@ -75,9 +57,16 @@ St_CoverHistogram MakeCoverHistogram(const CCoverSample& sample, int nMaxBins)
     }
     histogram.nBinWidth = nWidth;
     histogram.nFirst = FloorDiv(nLow, nWidth) * nWidth;
-    histogram.vecCounts.assign(static_cast<std::size_t>(BinCount(nLow, nHigh, nWidth)), 0);
-    for (const int nThickness : values)
-        ++histogram.vecCounts[static_cast<std::size_t>(FloorDiv(nThickness, nWidth) - FloorDiv(nLow, nWidth))];
+    histogram.vecBins.assign(static_cast<std::size_t>(BinCount(nLow, nHigh, nWidth)), St_CoverBin{});
+    const std::vector<ECoverPlace>& places = sample.Places();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        St_CoverBin& bin = histogram.vecBins[static_cast<std::size_t>(FloorDiv(values[i], nWidth) - FloorDiv(nLow, nWidth))];
+        switch (places[i]) {
+        case ECoverPlace::Below: ++bin.nBelow; break;
+        case ECoverPlace::Within: ++bin.nWithin; break;
+        case ECoverPlace::Above: ++bin.nAbove; break;
+        }
+    }
     return histogram;
 }
 

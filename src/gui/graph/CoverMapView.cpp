@@ -1,6 +1,7 @@
 #include "graph/CoverMapView.h"
 
 #include "evaluation/Evaluation.h"
+#include "graph/LegendRows.h"
 #include "graph/PointerToolTip.h"
 #include "model/GJCodes.h"
 #include "render/QtChartSurface.h"
@@ -534,19 +535,18 @@ double LegendItemWidth(const St_LegendItem& item, const QFontMetricsF& metrics)
     return kLegendSwatch + kGap + metrics.horizontalAdvance(item.text);
 }
 
-// The legend's items in rows that fit the width (at least one item a row), top row first.
-std::vector<std::vector<St_LegendItem>> LegendRows(double fWidth, const QFontMetricsF& metrics)
+// The legend's items in rows that fit the width, top row first.
+std::vector<std::vector<St_LegendItem>> LegendItemRows(double fWidth, const QFontMetricsF& metrics)
 {
-    std::vector<std::vector<St_LegendItem>> rows(1);
-    double fUsed = 0.0;
-    for (St_LegendItem& item : LegendItems()) {
-        const double fItem = LegendItemWidth(item, metrics);
-        if (!rows.back().empty() && fUsed + kLegendItemGap + fItem > fWidth - 2 * kGap) {
-            rows.emplace_back();
-            fUsed = 0.0;
-        }
-        fUsed += (rows.back().empty() ? 0.0 : kLegendItemGap) + fItem;
-        rows.back().push_back(std::move(item));
+    const std::vector<St_LegendItem> items = LegendItems();
+    std::vector<double> widths;
+    for (const St_LegendItem& item : items)
+        widths.push_back(LegendItemWidth(item, metrics));
+    std::vector<std::vector<St_LegendItem>> rows;
+    for (const std::vector<std::size_t>& row : LegendRows(widths, fWidth - 2 * kGap, kLegendItemGap)) {
+        rows.emplace_back();
+        for (const std::size_t i : row)
+            rows.back().push_back(items[i]);
     }
     return rows;
 }
@@ -556,14 +556,14 @@ std::vector<std::vector<St_LegendItem>> LegendRows(double fWidth, const QFontMet
 double CCoverMapView::LegendHeight() const
 {
     const QFontMetricsF metrics(font());
-    return static_cast<double>(LegendRows(width(), metrics).size()) * (metrics.height() + kGap / 2);
+    return static_cast<double>(LegendItemRows(width(), metrics).size()) * (metrics.height() + kGap / 2);
 }
 
 void CCoverMapView::PaintLegend(QPainter& painter) const
 {
     const QFontMetricsF metrics(font());
     const double fLine = metrics.height();
-    const std::vector<std::vector<St_LegendItem>> rows = LegendRows(width(), metrics);
+    const std::vector<std::vector<St_LegendItem>> rows = LegendItemRows(width(), metrics);
     double y = height() - kGap - fLine / 2 - static_cast<double>(rows.size() - 1) * (fLine + kGap / 2);
     for (const std::vector<St_LegendItem>& row : rows) {
         double fTotal = kLegendItemGap * static_cast<double>(row.size() - 1);

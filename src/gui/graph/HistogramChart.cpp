@@ -1,6 +1,7 @@
 #include "graph/HistogramChart.h"
 
 #include "charts/ChartStyle.h"
+#include "graph/LegendRows.h"
 #include "graph/PointerToolTip.h"
 #include "render/QtChartSurface.h"
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <set>
 
 namespace ferrolens {
@@ -16,19 +16,7 @@ namespace {
 
 constexpr double kOuterMargin = 10.0;
 const QColor kWindowShade(46, 160, 67, 48);
-const QColor kMixedBar(150, 150, 150);
 const QColor kGridLine(225, 225, 225);
-
-QColor BarColor(EBinPlace ePlace)
-{
-    switch (ePlace) {
-    case EBinPlace::Below: return ToQColor(chart_colors::kBelowBand);
-    case EBinPlace::Within: return ToQColor(chart_colors::kWithinBand);
-    case EBinPlace::Above: return ToQColor(chart_colors::kAboveBand);
-    case EBinPlace::Mixed: break;
-    }
-    return kMixedBar;
-}
 
 // The smallest of 1, 2, 5 times a power of ten (and a multiple of nMultipleOf) that is at
 // least fMinimum.
@@ -63,16 +51,74 @@ St_CountScale CountScaleOf(std::size_t nLargest)
     return scale;
 }
 
-void DrawLegendEntry(QPainter& painter, double& x, double y, const QFontMetricsF& metrics, const QString& text,
-                     const std::function<void(const QRectF&)>& drawKey)
+constexpr double kLegendGap = 14.0;
+
+enum class ELegendKey { Below, Within, Above, Window, Design };
+
+struct St_LegendEntry {
+    ELegendKey eKey;
+    QString text;
+};
+
+std::vector<St_LegendEntry> LegendEntries()
 {
-    const double h = metrics.height();
-    const QRectF key(x, y + h * 0.2, h * 0.6, h * 0.6);
-    drawKey(key);
-    x = key.right() + 4;
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(x, y + metrics.ascent()), text);
-    x += metrics.horizontalAdvance(text) + 14;
+    return {{ELegendKey::Below, CHistogramChart::tr("below the window")},
+            {ELegendKey::Within, CHistogramChart::tr("within")},
+            {ELegendKey::Above, CHistogramChart::tr("above")},
+            {ELegendKey::Window, CHistogramChart::tr("allowed window")},
+            {ELegendKey::Design, CHistogramChart::tr("design value")}};
+}
+
+double LegendEntryWidth(const St_LegendEntry& entry, const QFontMetricsF& metrics)
+{
+    return metrics.height() * 0.6 + 4 + metrics.horizontalAdvance(entry.text);
+}
+
+std::vector<std::vector<std::size_t>> LegendLayout(double fWidth, const QFontMetricsF& metrics)
+{
+    std::vector<double> widths;
+    for (const St_LegendEntry& entry : LegendEntries())
+        widths.push_back(LegendEntryWidth(entry, metrics));
+    return LegendRows(widths, fWidth - 2 * kOuterMargin, kLegendGap);
+}
+
+QColor PlaceColor(ECoverPlace ePlace)
+{
+    switch (ePlace) {
+    case ECoverPlace::Below: return ToQColor(chart_colors::kBelowBand);
+    case ECoverPlace::Within: break;
+    case ECoverPlace::Above: return ToQColor(chart_colors::kAboveBand);
+    }
+    return ToQColor(chart_colors::kWithinBand);
+}
+
+void DrawLegendKey(QPainter& painter, ELegendKey eKey, const QRectF& key)
+{
+    switch (eKey) {
+    case ELegendKey::Below:
+    case ELegendKey::Within:
+    case ELegendKey::Above: {
+        const QColor color = PlaceColor(eKey == ELegendKey::Below   ? ECoverPlace::Below
+                                        : eKey == ELegendKey::Above ? ECoverPlace::Above
+                                                                    : ECoverPlace::Within);
+        painter.setPen(QPen(color.darker(140), 1));
+        painter.setBrush(color);
+        painter.drawRect(key);
+        break;
+    }
+    case ELegendKey::Window:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kWindowShade);
+        painter.drawRect(key);
+        painter.setPen(QPen(ToQColor(chart_colors::kLimitLine), 1));
+        painter.drawLine(key.topLeft(), key.bottomLeft());
+        painter.drawLine(key.topRight(), key.bottomRight());
+        break;
+    case ELegendKey::Design:
+        painter.setPen(QPen(ToQColor(chart_colors::kDesignLine), 2, Qt::DashLine));
+        painter.drawLine(QPointF(key.center().x(), key.top() - 2), QPointF(key.center().x(), key.bottom() + 2));
+        break;
+    }
 }
 
 }  // namespace
@@ -100,7 +146,8 @@ QRectF CHistogramChart::PlotArea() const
     // Title, legend; on the left the upright axis title and the count labels; below the
     // thickness labels and the axis title.
     const double fLeft = kOuterMargin + h + 8 + fCountWidth + 8;
-    const double fTop = kOuterMargin + 2 * h + 10 + h;
+    const double fLegend = static_cast<double>(LegendLayout(width(), metrics).size()) * h;
+    const double fTop = kOuterMargin + h + 6 + fLegend + 4 + h;
     const double fBottom = height() - kOuterMargin - 2 * h - 8;
     const double fRight = width() - kOuterMargin - 8;
     return QRectF(QPointF(fLeft, fTop), QPointF(std::max(fLeft + 1, fRight), std::max(fTop + 1, fBottom)));
@@ -117,14 +164,15 @@ double CHistogramChart::XOf(double fThickness, const QRectF& area) const
 QRectF CHistogramChart::BarRect(std::size_t nBin) const
 {
     const St_CoverHistogram& histogram = m_plot.histogram;
-    if (nBin >= histogram.vecCounts.size())
+    if (nBin >= histogram.vecBins.size())
         return {};
     const QRectF area = PlotArea();
     const St_CountScale counts = CountScaleOf(histogram.Largest());
     const double fStart = static_cast<double>(histogram.nFirst + histogram.nBinWidth * static_cast<std::int64_t>(nBin));
     const double fLeft = XOf(fStart - 0.5, area);
     const double fRight = XOf(fStart + static_cast<double>(histogram.nBinWidth) - 0.5, area);
-    const double fHeight = static_cast<double>(histogram.vecCounts[nBin]) / static_cast<double>(counts.nTop) * area.height();
+    const double fHeight =
+        static_cast<double>(histogram.vecBins[nBin].Total()) / static_cast<double>(counts.nTop) * area.height();
     // A hair of space between neighbours keeps the bars apart at any width.
     const double fGap = std::min(2.0, (fRight - fLeft) / 4);
     return QRectF(QPointF(fLeft + fGap / 2, area.bottom() - fHeight), QPointF(fRight - fGap / 2, area.bottom()));
@@ -133,7 +181,7 @@ QRectF CHistogramChart::BarRect(std::size_t nBin) const
 QString CHistogramChart::BarToolTipAt(const QPoint& point) const
 {
     const St_CoverHistogram& histogram = m_plot.histogram;
-    for (std::size_t i = 0; i < histogram.vecCounts.size(); ++i) {
+    for (std::size_t i = 0; i < histogram.vecBins.size(); ++i) {
         QRectF bar = BarRect(i);
         // Short bars are hard to hit: the whole column above a bar points at it.
         bar.setTop(PlotArea().top());
@@ -143,8 +191,13 @@ QString CHistogramChart::BarToolTipAt(const QPoint& point) const
         const QString range = histogram.nBinWidth == 1
                                   ? tr("%1 mm").arg(nLowest)
                                   : tr("%1 to %2 mm").arg(nLowest).arg(nLowest + histogram.nBinWidth - 1);
-        const std::size_t nCount = histogram.vecCounts[i];
-        return nCount == 1 ? tr("%1: 1 point").arg(range) : tr("%1: %2 points").arg(range).arg(nCount);
+        const St_CoverBin& bin = histogram.vecBins[i];
+        QString text = bin.Total() == 1 ? tr("%1: 1 point").arg(range) : tr("%1: %2 points").arg(range).arg(bin.Total());
+        // The points of one bin may lie on both sides of a limit, or of different members' windows.
+        const int nKinds = (bin.nBelow > 0 ? 1 : 0) + (bin.nWithin > 0 ? 1 : 0) + (bin.nAbove > 0 ? 1 : 0);
+        if (nKinds > 1)
+            text += tr(" (%1 below the window, %2 within, %3 above)").arg(bin.nBelow).arg(bin.nWithin).arg(bin.nAbove);
+        return text;
     }
     return {};
 }
@@ -167,38 +220,26 @@ void CHistogramChart::paintEvent(QPaintEvent*)
     painter.setFont(font());
 
     const St_CoverHistogram& histogram = m_plot.histogram;
-    if (histogram.vecCounts.empty()) {
+    if (histogram.vecBins.empty()) {
         painter.setPen(QColor(90, 90, 90));
         painter.drawText(rect(), Qt::AlignCenter, m_plot.strEmpty);
         return;
     }
 
-    // Legend under the title.
-    double x = kOuterMargin;
-    const double fLegendY = kOuterMargin + h + 6;
-    const auto swatch = [&painter](const QColor& color) {
-        return [&painter, color](const QRectF& key) {
-            painter.setPen(QPen(color.darker(140), 1));
-            painter.setBrush(color);
-            painter.drawRect(key);
-        };
-    };
-    DrawLegendEntry(painter, x, fLegendY, metrics, tr("below the window"), swatch(BarColor(EBinPlace::Below)));
-    DrawLegendEntry(painter, x, fLegendY, metrics, tr("within"), swatch(BarColor(EBinPlace::Within)));
-    DrawLegendEntry(painter, x, fLegendY, metrics, tr("above"), swatch(BarColor(EBinPlace::Above)));
-    DrawLegendEntry(painter, x, fLegendY, metrics, tr("across a limit"), swatch(kMixedBar));
-    DrawLegendEntry(painter, x, fLegendY, metrics, tr("allowed window"), [&painter](const QRectF& key) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kWindowShade);
-        painter.drawRect(key);
-        painter.setPen(QPen(ToQColor(chart_colors::kLimitLine), 1));
-        painter.drawLine(key.topLeft(), key.bottomLeft());
-        painter.drawLine(key.topRight(), key.bottomRight());
-    });
-    DrawLegendEntry(painter, x, fLegendY, metrics, tr("design value"), [&painter](const QRectF& key) {
-        painter.setPen(QPen(ToQColor(chart_colors::kDesignLine), 2, Qt::DashLine));
-        painter.drawLine(QPointF(key.center().x(), key.top() - 2), QPointF(key.center().x(), key.bottom() + 2));
-    });
+    // Legend under the title, in as many rows as the width needs.
+    const std::vector<St_LegendEntry> entries = LegendEntries();
+    double fLegendY = kOuterMargin + h + 6;
+    for (const std::vector<std::size_t>& row : LegendLayout(width(), metrics)) {
+        double x = kOuterMargin;
+        for (const std::size_t i : row) {
+            const QRectF key(x, fLegendY + h * 0.2, h * 0.6, h * 0.6);
+            DrawLegendKey(painter, entries[i].eKey, key);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(key.right() + 4, fLegendY + metrics.ascent()), entries[i].text);
+            x += LegendEntryWidth(entries[i], metrics) + kLegendGap;
+        }
+        fLegendY += h;
+    }
 
     const QRectF area = PlotArea();
     const St_CountScale counts = CountScaleOf(histogram.Largest());
@@ -230,13 +271,26 @@ void CHistogramChart::paintEvent(QPaintEvent*)
         const double fRight = XOf(static_cast<double>(window.nHigh) + 0.5, area);
         painter.fillRect(QRectF(QPointF(fLeft, area.top()), QPointF(fRight, area.bottom())), kWindowShade);
     }
-    for (std::size_t i = 0; i < histogram.vecCounts.size(); ++i) {
-        if (histogram.vecCounts[i] == 0)
+    // Each bar stacks its points by where they lie against their own windows.
+    for (std::size_t i = 0; i < histogram.vecBins.size(); ++i) {
+        const St_CoverBin& bin = histogram.vecBins[i];
+        const QRectF bar = BarRect(i);
+        if (bin.Total() == 0 || bar.isEmpty())
             continue;
-        const QColor color = BarColor(PlaceOfBin(histogram, i, m_plot.windows));
-        painter.setPen(QPen(color.darker(150), 1));
-        painter.setBrush(color);
-        painter.drawRect(BarRect(i));
+        const double fPerPoint = bar.height() / static_cast<double>(bin.Total());
+        double fBottom = bar.bottom();
+        const std::pair<std::size_t, ECoverPlace> parts[] = {
+            {bin.nBelow, ECoverPlace::Below}, {bin.nWithin, ECoverPlace::Within}, {bin.nAbove, ECoverPlace::Above}};
+        for (const auto& [nPoints, ePlace] : parts) {
+            if (nPoints == 0)
+                continue;
+            const double fTop = fBottom - fPerPoint * static_cast<double>(nPoints);
+            const QColor fill = PlaceColor(ePlace);
+            painter.setPen(QPen(fill.darker(150), 1));
+            painter.setBrush(fill);
+            painter.drawRect(QRectF(QPointF(bar.left(), fTop), QPointF(bar.right(), fBottom)));
+            fBottom = fTop;
+        }
     }
     painter.setPen(QPen(ToQColor(chart_colors::kLimitLine), 1));
     for (const St_CoverWindow& window : m_plot.windows)
