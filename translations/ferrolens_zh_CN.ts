@@ -1034,10 +1034,6 @@
         <translation>%1，超出允许偏差的 1.5 倍</translation>
     </message>
     <message>
-        <source>%1 bar %2 at %3 mm: %4 mm (design %5 mm, window %6–%7 mm), %8</source>
-        <translation>%1方向钢筋 %2，位置 %3 mm：厚度 %4 mm（设计厚度 %5 mm，允许范围 %6–%7 mm），%8</translation>
-    </message>
-    <message>
         <source>Cover map: %1</source>
         <translation>保护层厚度分布图：%1</translation>
     </message>
@@ -1064,6 +1060,10 @@
     <message>
         <source>Beyond 1.5 times the allowed deviation</source>
         <translation>超出允许偏差的 1.5 倍</translation>
+    </message>
+    <message>
+        <source>%1 at %2 mm: %3 mm (design %4 mm, window %5–%6 mm), %7</source>
+        <translation>测点 %1，位置 %2 mm：厚度 %3 mm（设计厚度 %4 mm，允许范围 %5–%6 mm），%7</translation>
     </message>
 </context>
 <context>
@@ -1259,15 +1259,11 @@
     </message>
     <message>
         <source>Distribution</source>
-        <translation>分布</translation>
-    </message>
-    <message>
-        <source>&amp;Chart</source>
-        <translation>图形(&amp;C)</translation>
+        <translation>厚度直方图</translation>
     </message>
     <message>
         <source>&amp;Distribution</source>
-        <translation>分布(&amp;D)</translation>
+        <translation>厚度直方图(&amp;D)</translation>
     </message>
     <message>
         <source>Cover map</source>
@@ -1276,6 +1272,10 @@
     <message>
         <source>Cover &amp;Map</source>
         <translation>保护层厚度分布图(&amp;M)</translation>
+    </message>
+    <message>
+        <source>C&amp;hart</source>
+        <translation>图形(&amp;H)</translation>
     </message>
 </context>
 <context>

@@ -118,9 +118,11 @@ TEST(CoverHistogramTest, AClassSampleKeepsEachDistinctWindowOnce)
         ReportMember({.nGJType = GJ_SITE_BEAM, .vecX = {24}}),
         ReportMember({.nGJType = GJ_PRE_BEAM, .vecX = {30}, .nDesign = 30}),
         ReportMember({.nGJType = GJ_SITE_SLAB, .vecX = {90}}),
+        ReportMember({.nGJType = GJ_PRE_BEAM}),  // no points: not a member of the sample
     });
     const CCoverSample sample = ClassCoverSample(center, EMemberClass::Beams);
     EXPECT_EQ(sample.Thicknesses(), (std::vector<int>{25, 26, 27, 24, 30}));
+    EXPECT_EQ(sample.MemberCount(), 3u);
     const std::vector<St_CoverWindow> expected = {{25, 18, 35}, {30, 23, 40}};
     EXPECT_EQ(sample.Windows(), expected);
 }

@@ -265,16 +265,16 @@ void CoverMapViewTest::tooltipNamesTheBarUnderThePointer_data()
     QTest::addColumn<QPoint>("offset");
     QTest::addColumn<QString>("text");
     QTest::newRow("X bar, on it") << QPointF(300, 110) << QPoint(0, 0)
-                                  << QStringLiteral("X bar 3 at 300 mm: 40 mm (design 25 mm, window 20\u201333 mm), "
+                                  << QStringLiteral("X01-3 at 300 mm: 40 mm (design 25 mm, window 20\u201333 mm), "
                                                     "above the window, beyond 1.5 times the allowed deviation");
     QTest::newRow("X bar, 3 px beside") << QPointF(200, 110) << QPoint(-3, 0)
-                                        << QStringLiteral("X bar 2 at 200 mm: 18 mm (design 25 mm, window "
+                                        << QStringLiteral("X01-2 at 200 mm: 18 mm (design 25 mm, window "
                                                           "20\u201333 mm), below the window");
     QTest::newRow("Y bar") << QPointF(150, 60) << QPoint(0, 2)
-                           << QStringLiteral("Y bar 1 at 60 mm: 40 mm (design 30 mm, window 25\u201338 mm), above "
+                           << QStringLiteral("Y01-1 at 60 mm: 40 mm (design 30 mm, window 25\u201338 mm), above "
                                              "the window");
     QTest::newRow("Y bar, within") << QPointF(150, 260) << QPoint(0, 0)
-                                   << QStringLiteral("Y bar 3 at 260 mm: 30 mm (design 30 mm, window 25\u201338 mm), "
+                                   << QStringLiteral("Y01-3 at 260 mm: 30 mm (design 30 mm, window 25\u201338 mm), "
                                                      "within the window");
     QTest::newRow("between bars") << QPointF(150, 110) << QPoint(0, 0) << QString();
     QTest::newRow("past the last bar") << QPointF(300, 110) << QPoint(12, 0) << QString();
@@ -461,7 +461,7 @@ void CoverMapViewTest::membersWithoutAMapShowAMessage()
         const bool bX = note.contains('Y');
         const QPointF at = m_view->WidgetPointOf(QPointF(100, 100));
         QVERIFY(HasColourNear(image, Rounded(bX ? QPointF(at.x(), centre.y()) : QPointF(centre.x(), at.y())), 2, kWithin));
-        QVERIFY(m_view->BarToolTipAt(Rounded(at)).startsWith(bX ? "X bar 1 at 100 mm" : "Y bar 1 at 100 mm"));
+        QVERIFY(m_view->BarToolTipAt(Rounded(at)).startsWith(bX ? "X01-1 at 100 mm" : "Y01-1 at 100 mm"));
     }
 }
 

@@ -240,7 +240,7 @@ private slots:
         QVERIFY(chart.BarRect(0).top() > fWideTop);
     }
 
-    void theCoverMapPageIsThereForGridMembersOnly()
+    void theCoverMapPageMapsGridMembersAndKeepsTheUserOnIt()
     {
         St_Program program;
         program.frame.resize(1280, 800);
@@ -249,8 +249,7 @@ private slots:
         program.Open({kDemo});
         CFerrolensView& view = program.frame.View();
         QTabWidget& pages = *view.Pages();
-        const int nMapPage = pages.indexOf(&view.CoverMap());
-        QAction& mapAction = *program.frame.Action(QStringLiteral("actionPageCoverMap"));
+        CCoverMapView& map = view.CoverMap();
 
         const std::vector<St_GJData>& members = program.workspace.GetSharedDataCenter().vecGJData;
         const auto gridMember = std::find_if(members.begin(), members.end(),
@@ -258,38 +257,74 @@ private slots:
         QVERIFY(gridMember != members.end());
         const int nGrid = static_cast<int>(gridMember - members.begin());
         QVERIFY(members.front().nDetectType != DETECT_GRID);
-        QVERIFY(!pages.isTabEnabled(nMapPage));
-        QVERIFY(!mapAction.isEnabled());
+
+        // Ctrl+3 shows the page and gives it the keys; another type of member gets a message.
+        QTest::keyClick(&program.frame, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(pages.currentWidget(), &map);
+        QVERIFY(map.hasFocus());
+        QVERIFY(!map.MessageText().isEmpty());
 
         program.Tree().setCurrentItem(program.Tree().topLevelItem(nGrid));
-        QVERIFY(pages.isTabEnabled(nMapPage));
-        QTest::keyClick(&program.frame, Qt::Key_3, Qt::ControlModifier);
-        QCOMPARE(pages.currentWidget(), &view.CoverMap());
-        QVERIFY(view.CoverMap().HasMember());
-        QVERIFY(view.CoverMap().MessageText().isEmpty());
+        QCOMPARE(pages.currentWidget(), &map);
+        QVERIFY(map.MessageText().isEmpty());
+        map.setFocus();
+        QTest::keyClick(&map, Qt::Key_Equal, Qt::ControlModifier);
+        QVERIFY(map.ZoomFactor() > 1.0);
+        const QPointF before = map.MmAt(map.MapFrame().topLeft());
+        QTest::keyClick(&map, Qt::Key_Right);
+        QVERIFY(map.MmAt(map.MapFrame().topLeft()).x() > before.x());
 
-        // Zoomed in, an edit of the member redraws the map where the user is looking.
-        view.CoverMap().ZoomBy(3.0, view.CoverMap().MapFrame().center());
-        const QPointF topLeft = view.CoverMap().MmAt(view.CoverMap().MapFrame().topLeft());
+        // An edit of the member redraws the map where the user is looking.
+        const double fZoom = map.ZoomFactor();
+        const QPointF topLeft = map.MmAt(map.MapFrame().topLeft());
         CGridCtrl& grid = *program.frame.Panel().Grid().Grid();
         grid.SetItemText(1, 1, QStringLiteral("90"));
         QVERIFY(program.frame.Panel().Grid().OnGridEndEdit(1, 1));
-        QCOMPARE(view.CoverMap().ZoomFactor(), 3.0);
-        QCOMPARE(view.CoverMap().MmAt(view.CoverMap().MapFrame().topLeft()), topLeft);
+        QCOMPARE(map.ZoomFactor(), fZoom);
+        QCOMPARE(map.MmAt(map.MapFrame().topLeft()), topLeft);
         const St_GJData& edited = members[static_cast<std::size_t>(nGrid)];
-        const std::vector<St_CoverBar> bars = CollectCoverBars(edited, GetLowerDeviation(edited, program.workspace.GetSharedDataCenter().stOptionInfo),
-                                                               GetUpperDeviation(edited, program.workspace.GetSharedDataCenter().stOptionInfo));
+        const St_OptionInfo& options = program.workspace.GetSharedDataCenter().stOptionInfo;
+        const std::vector<St_CoverBar> bars =
+            CollectCoverBars(edited, GetLowerDeviation(edited, options), GetUpperDeviation(edited, options));
         QVERIFY(std::any_of(bars.begin(), bars.end(), [](const St_CoverBar& bar) { return bar.nThickness == 90; }));
 
-        // Another grid member, or the same one chosen anew, starts at the whole scan; a member of
-        // another type takes the page away and shows the chart.
+        // Browsing on to another type keeps the page; coming back starts at the whole scan.
         program.Tree().setCurrentItem(program.Tree().topLevelItem(0));
-        QCOMPARE(pages.currentWidget(), &view.GraphWindow());
-        QVERIFY(!pages.isTabEnabled(nMapPage));
-        QVERIFY(!mapAction.isEnabled());
-        QVERIFY(!view.CoverMap().HasMember());
+        QCOMPARE(pages.currentWidget(), &map);
+        QVERIFY(!map.MessageText().isEmpty());
         program.Tree().setCurrentItem(program.Tree().topLevelItem(nGrid));
-        QCOMPARE(view.CoverMap().ZoomFactor(), 1.0);
+        QCOMPARE(map.ZoomFactor(), 1.0);
+    }
+
+    void anOptionChangeOrAnEditWhileHiddenIsShownWhenThePageIsChosen()
+    {
+        St_Program program;
+        program.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.frame));
+        program.Open({kDemo});
+        program.ShowDistributionPage();
+        program.Distribution().SetScope(CDistributionView::ScopeX);
+        const std::size_t nAboveBefore = static_cast<std::size_t>(program.Distribution().Figures().fShareAbove * 1000);
+
+        // Project Options narrow the window of the member's type to nothing above the design:
+        // the shown page judges the points anew.
+        CGJDataCenterRC& center = program.workspace.GetSharedDataCenter();
+        const St_GJData& member = center.vecGJData[static_cast<std::size_t>(center.nCurGJ)];
+        QCOMPARE(member.nGJType, GJ_SITE_SLAB);
+        center.stOptionInfo.strSiteBDownDev = "0";
+        EvaluateDataCenter(center);
+        program.frame.Panel().selectDataFile(0);
+        QVERIFY(static_cast<std::size_t>(program.Distribution().Figures().fShareAbove * 1000) > nAboveBefore);
+        QCOMPARE(program.Distribution().Chart().Plot().windows.front().nHigh,
+                 std::int64_t{member.stResultX.nDesignThickness});
+
+        // An edit while the chart is shown reaches the page when it is chosen.
+        QTest::keyClick(&program.frame, Qt::Key_1, Qt::ControlModifier);
+        CGridCtrl& grid = *program.frame.Panel().Grid().Grid();
+        grid.SetItemText(1, 1, QStringLiteral("95"));
+        QVERIFY(program.frame.Panel().Grid().OnGridEndEdit(1, 1));
+        QTest::keyClick(&program.frame, Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(program.Distribution().Figures().nMax, 95);
     }
 
     void aDirectionWithoutReadingsSaysSo()

@@ -47,6 +47,7 @@ void CCoverSample::AddMember(const St_GJData& member, const St_OptionInfo& optio
     const int nUpper = GetUpperDeviation(member, options);
     AddDirection(member.vecXPoints, member.stResultX.nDesignThickness, nLower, nUpper);
     AddDirection(member.vecYPoints, member.stResultY.nDesignThickness, nLower, nUpper);
+    m_nMembers += member.vecXPoints.empty() && member.vecYPoints.empty() ? 0 : 1;
 }
 
 St_CoverDistribution CCoverSample::Describe() const

@@ -53,6 +53,8 @@ public:
     // The thicknesses in the order they were added, and where each lies against its window.
     const std::vector<int>& Thicknesses() const { return m_vecThickness; }
     const std::vector<ECoverPlace>& Places() const { return m_vecPlace; }
+    // Members added through AddMember that had at least one point.
+    std::size_t MemberCount() const { return m_nMembers; }
     // The distinct windows of the directions added with points, in the order first seen.
     const std::vector<St_CoverWindow>& Windows() const { return m_vecWindows; }
 
@@ -60,6 +62,7 @@ private:
     std::vector<int> m_vecThickness;
     std::vector<ECoverPlace> m_vecPlace;  // parallel to m_vecThickness
     std::vector<St_CoverWindow> m_vecWindows;
+    std::size_t m_nMembers = 0;
     std::size_t m_nBelow = 0;
     std::size_t m_nAbove = 0;
 };

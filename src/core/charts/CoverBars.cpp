@@ -1,6 +1,7 @@
 #include "charts/CoverBars.h"
 
 #include "model/GJCodes.h"
+#include "text/TextCodec.h"
 
 namespace ferrolens {
 
@@ -9,26 +10,31 @@ std::vector<St_CoverBar> CollectCoverBars(const St_GJData& member, int nLower, i
     std::vector<St_CoverBar> bars;
     if (member.nDetectType != DETECT_GRID)
         return bars;
-    const chart_parts::St_GridSets sets = chart_parts::CollectGridSets(member);
-    bars.reserve(sets.xPoints.size() + sets.yPoints.size());
-    const auto add = [&](const std::vector<const St_PointData*>& points, char cDirection, int nDesign) {
-        int nNumber = 0;
-        for (const St_PointData* point : points) {
-            St_CoverBar bar;
-            bar.cDirection = cDirection;
-            bar.nNumber = ++nNumber;
-            bar.nPosition = point->nPosition;
-            bar.nThickness = point->nThickness;
-            bar.nDesign = nDesign;
-            bar.nLow = std::int64_t{nDesign} + nLower;
-            bar.nHigh = std::int64_t{nDesign} + nUpper;
-            bar.eBand = chart_parts::BandOf(bar.nThickness, bar.nLow, bar.nHigh);
-            bar.eBeyond = BeyondOneAndAHalfTimes(bar.nThickness, nDesign, nLower, nUpper);
-            bars.push_back(bar);
+    const auto add = [&](bool bX) {
+        const int nDesign = bX ? member.stResultX.nDesignThickness : member.stResultY.nDesignThickness;
+        for (const St_LineData& line : member.vecLines) {
+            // A line named with both letters is an X line, as on the grid chart.
+            if (bX != IsXLine(line) || (!bX && !IsYLine(line)))
+                continue;
+            const std::string strLine = DisplayText(line.strLineName);
+            for (std::size_t i = 0; i < line.vecPoints.size(); ++i) {
+                const St_PointData& point = line.vecPoints[i];
+                St_CoverBar bar;
+                bar.cDirection = bX ? 'X' : 'Y';
+                bar.strName = strLine + "-" + std::to_string(i + 1);
+                bar.nPosition = point.nPosition;
+                bar.nThickness = point.nThickness;
+                bar.nDesign = nDesign;
+                bar.nLow = std::int64_t{nDesign} + nLower;
+                bar.nHigh = std::int64_t{nDesign} + nUpper;
+                bar.eBand = chart_parts::BandOf(bar.nThickness, bar.nLow, bar.nHigh);
+                bar.eBeyond = BeyondOneAndAHalfTimes(bar.nThickness, nDesign, nLower, nUpper);
+                bars.push_back(std::move(bar));
+            }
         }
     };
-    add(sets.xPoints, 'X', member.stResultX.nDesignThickness);
-    add(sets.yPoints, 'Y', member.stResultY.nDesignThickness);
+    add(true);
+    add(false);
     return bars;
 }
 

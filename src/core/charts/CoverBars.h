@@ -5,6 +5,7 @@
 #include "model/GJData.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace ferrolens {
@@ -13,7 +14,7 @@ namespace ferrolens {
 // of its direction.
 struct St_CoverBar {
     char cDirection = 'X';  // 'X': a bar at nPosition along the X axis, running along Y; 'Y' the other way
-    int nNumber = 0;        // 1-based within its direction, in line order
+    std::string strName;    // as the data grid names the dot: its line, then its number in the line ("X02-3")
     int nPosition = 0;      // mm
     int nThickness = 0;     // mm
     int nDesign = 0;        // design thickness of the direction
@@ -23,8 +24,9 @@ struct St_CoverBar {
     EBeyondWindow eBeyond = EBeyondWindow::No;
 };
 
-// The bars of a grid member, its X readings first, collected as the grid chart collects them;
-// none for a member of another detection type.
+// The bars of a grid member, its X readings first, in line order: the dots of the X lines,
+// and of the Y lines that are not also X lines, as the grid chart draws them; none for a
+// member of another detection type.
 std::vector<St_CoverBar> CollectCoverBars(const St_GJData& member, int nLower, int nUpper);
 
 }  // namespace ferrolens

@@ -3,7 +3,6 @@
 #include "app/Workspace.h"
 #include "graph/CoverMapView.h"
 #include "graph/DistributionView.h"
-#include "model/GJCodes.h"
 #include "graph/RcWaveWindowWnd.h"
 
 #include <QAction>
@@ -20,13 +19,15 @@ CFerrolensView::CFerrolensView(CWorkspace& workspace, QWidget* parent)
 {
     m_pages->setDocumentMode(true);
     m_pages->setTabPosition(QTabWidget::South);
-    AddPage(m_graph, tr("Chart"), tr("&Chart"), "actionPageChart");
+    AddPage(m_graph, tr("Chart"), tr("C&hart"), "actionPageChart");
     AddPage(m_distribution, tr("Distribution"), tr("&Distribution"), "actionPageDistribution");
     AddPage(m_coverMap, tr("Cover map"), tr("Cover &Map"), "actionPageCoverMap");
-    ShowCoverMap(-1, -1);
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int nPage) {
         if (QAction* action = m_pageActions->actions().value(nPage))
             action->setChecked(true);
+        // The chosen page takes the keys (the map zooms and pans with them).
+        if (QWidget* page = m_pages->widget(nPage))
+            page->setFocus();
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -51,31 +52,19 @@ void CFerrolensView::AddPage(QWidget* page, const QString& title, const QString&
 
 void CFerrolensView::ShowCoverMap(int nFileIndex, int nGJIndex)
 {
-    const St_GJData* member = nullptr;
     const CGJDataCenterRC* center = nullptr;
-    if (nFileIndex >= 0 && nFileIndex < static_cast<int>(m_workspace.DataCenterList.size())) {
-        center = m_workspace.DataCenterList[static_cast<std::size_t>(nFileIndex)];
-        if (center && nGJIndex >= 0 && nGJIndex < static_cast<int>(center->vecGJData.size()))
-            member = &center->vecGJData[static_cast<std::size_t>(nGJIndex)];
-    }
-    const bool bGrid = member && member->nDetectType == DETECT_GRID;
-    if (bGrid) {
-        const bool bSame = nFileIndex == m_nMapFile && nGJIndex == m_nMapMember;
-        m_coverMap->ShowMember(*member, center->stOptionInfo,
-                               bSame ? CCoverMapView::EView::Keep : CCoverMapView::EView::WholeScan);
-        m_nMapFile = nFileIndex;
-        m_nMapMember = nGJIndex;
-    } else {
+    const St_GJData* member = m_workspace.MemberAt(nFileIndex, nGJIndex, &center);
+    if (!member) {
         m_coverMap->Clear();
-        m_nMapFile = -1;
-        m_nMapMember = -1;
-        // Away from a grid member the page has nothing to map: back to the chart.
-        if (m_pages->currentWidget() == m_coverMap)
-            m_pages->setCurrentWidget(m_graph);
+        m_mapMember = {};
+        return;
     }
-    const int nPage = m_pages->indexOf(m_coverMap);
-    m_pages->setTabEnabled(nPage, bGrid);
-    m_pageActions->actions().value(nPage)->setEnabled(bGrid);
+    // Another type of member gets the page's message, so browsing the tree never moves the
+    // user off the page. The same member shown again (an edit) keeps zoom and place.
+    const St_ShownMember shown{nFileIndex, nGJIndex, member->strGJNum};
+    m_coverMap->ShowMember(*member, center->stOptionInfo,
+                           shown == m_mapMember ? CCoverMapView::EView::Keep : CCoverMapView::EView::WholeScan);
+    m_mapMember = shown;
 }
 
 QList<QAction*> CFerrolensView::PageActions() const

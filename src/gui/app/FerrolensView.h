@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Workspace.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -30,7 +32,6 @@ public:
 
 private:
     void AddPage(QWidget* page, const QString& title, const QString& actionText, const char* actionName);
-    // The cover map page is there for grid members only.
     void ShowCoverMap(int nFileIndex, int nGJIndex);
 
     QTabWidget* m_pages;
@@ -39,8 +40,7 @@ private:
     CDistributionView* m_distribution;
     CCoverMapView* m_coverMap;
     CWorkspace& m_workspace;
-    int m_nMapFile = -1;  // the member the map shows, to keep its zoom when it is shown again
-    int m_nMapMember = -1;
+    St_ShownMember m_mapMember;  // to keep the map's zoom when the same member is shown again
 };
 
 }  // namespace ferrolens

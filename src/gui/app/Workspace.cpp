@@ -31,6 +31,18 @@ CGJDataCenterRC& CWorkspace::CurrentDataCenter()
     return GetSharedDataCenter();
 }
 
+const St_GJData* CWorkspace::MemberAt(int nFileIndex, int nGJIndex, const CGJDataCenterRC** center) const
+{
+    if (nFileIndex < 0 || nFileIndex >= static_cast<int>(DataCenterList.size()))
+        return nullptr;
+    const CGJDataCenterRC* file = DataCenterList[static_cast<std::size_t>(nFileIndex)];
+    if (!file || nGJIndex < 0 || nGJIndex >= static_cast<int>(file->vecGJData.size()))
+        return nullptr;
+    if (center)
+        *center = file;
+    return &file->vecGJData[static_cast<std::size_t>(nGJIndex)];
+}
+
 void CWorkspace::DestroySharedDataCenter()
 {
     // The commands refer to the members of the center that goes.

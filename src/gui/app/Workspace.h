@@ -10,9 +10,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ferrolens {
+
+// Which member a view shows: its place and its number, so that a member moved into the place
+// of another (after a removal) counts as another member.
+struct St_ShownMember {
+    int nFileIndex = -1;
+    int nGJIndex = -1;
+    std::string strGJNum;
+
+    friend bool operator==(const St_ShownMember&, const St_ShownMember&) = default;
+};
 
 // The application-wide state: the shared data center with the members of all open files,
 // one list entry per open file (each refers to the shared center), and the flags the
@@ -30,6 +41,9 @@ public:
     bool HasSharedDataCenter() const { return m_center != nullptr; }
     // The entry nCurFile of DataCenterList, or the shared center when there is none.
     CGJDataCenterRC& CurrentDataCenter();
+    // Member nGJIndex of open file nFileIndex, or null when there is none; `center` (when
+    // given) receives that file's data center.
+    const St_GJData* MemberAt(int nFileIndex, int nGJIndex, const CGJDataCenterRC** center = nullptr) const;
     // Drops the shared center and empties the list (before files are opened anew).
     void DestroySharedDataCenter();
 

@@ -332,9 +332,8 @@ QString CCoverMapView::BarToolTipAt(const QPoint& point) const
     }
     if (bar.eBeyond != EBeyondWindow::No)
         where = tr("%1, beyond 1.5 times the allowed deviation").arg(where);
-    return tr("%1 bar %2 at %3 mm: %4 mm (design %5 mm, window %6\u2013%7 mm), %8")
-        .arg(QChar::fromLatin1(bar.cDirection))
-        .arg(bar.nNumber)
+    return tr("%1 at %2 mm: %3 mm (design %4 mm, window %5\u2013%6 mm), %7")
+        .arg(QString::fromStdString(bar.strName))
         .arg(bar.nPosition)
         .arg(bar.nThickness)
         .arg(bar.nDesign)
@@ -616,6 +615,20 @@ void CCoverMapView::keyPressEvent(QKeyEvent* event)
         case Qt::Key_0:
             ResetZoom();
             return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            // A tenth of what is in view per key, as far as the scan goes.
+            const double fStepX = m_rcScan.width() / m_fZoom / 10.0;
+            const double fStepY = m_rcScan.height() / m_fZoom / 10.0;
+            const int nKey = event->key();
+            m_ptView += QPointF(nKey == Qt::Key_Left ? -fStepX : nKey == Qt::Key_Right ? fStepX : 0.0,
+                                nKey == Qt::Key_Up ? -fStepY : nKey == Qt::Key_Down ? fStepY : 0.0);
+            ClampView();
+            update();
+            return;
+        }
         default:
             break;
         }

@@ -83,12 +83,13 @@ void CDistributionView::SetScope(EScope eScope)
 
 void CDistributionView::ShowMember(int nFileIndex, int nGJIndex, int nLineIndex)
 {
+    const St_GJData* member = m_workspace.MemberAt(nFileIndex, nGJIndex);
+    const St_ShownMember shown{nFileIndex, nGJIndex, member ? member->strGJNum : std::string()};
     // A refresh of the same member and line (after an edit) keeps the direction the user chose.
-    const bool bOther = nFileIndex != m_nFileIndex || nGJIndex != m_nGJIndex || nLineIndex != m_nLineIndex;
-    m_nFileIndex = nFileIndex;
-    m_nGJIndex = nGJIndex;
+    const bool bOther = !(shown == m_shown) || nLineIndex != m_nLineIndex;
+    m_shown = shown;
     m_nLineIndex = nLineIndex;
-    if (const St_GJData* member = ShownMember(); member && bOther && Scope() != ScopeClass) {
+    if (member && bOther && Scope() != ScopeClass) {
         St_ChartOptions options;
         options.nLineIndex = nLineIndex;
         m_scope->setCurrentIndex(PlottedDotsOf(*member, options).cDirection == 'Y' ? ScopeY : ScopeX);
@@ -114,21 +115,12 @@ QString CDistributionView::FiguresText() const
     return texts.join(QStringLiteral("  "));
 }
 
-const St_GJData* CDistributionView::ShownMember() const
-{
-    if (m_nFileIndex < 0 || m_nFileIndex >= static_cast<int>(m_workspace.DataCenterList.size()))
-        return nullptr;
-    const CGJDataCenterRC* center = m_workspace.DataCenterList[static_cast<std::size_t>(m_nFileIndex)];
-    if (!center || m_nGJIndex < 0 || m_nGJIndex >= static_cast<int>(center->vecGJData.size()))
-        return nullptr;
-    return &center->vecGJData[static_cast<std::size_t>(m_nGJIndex)];
-}
-
 void CDistributionView::Rebuild()
 {
     m_bStale = false;
     St_HistogramPlot plot;
-    const St_GJData* member = ShownMember();
+    const CGJDataCenterRC* center = nullptr;
+    const St_GJData* member = m_workspace.MemberAt(m_shown.nFileIndex, m_shown.nGJIndex, &center);
     const EMemberClass eClass = member ? MemberClassOf(member->nGJType) : EMemberClass::Other;
     m_scope->setItemText(ScopeClass, tr("Class: %1 (all open files)").arg(ClassText(eClass)));
     m_scope->setEnabled(member != nullptr);
@@ -136,20 +128,16 @@ void CDistributionView::Rebuild()
     if (!member) {
         plot.strEmpty = tr("No member shown");
     } else {
-        const CGJDataCenterRC& center = *m_workspace.DataCenterList[static_cast<std::size_t>(m_nFileIndex)];
         const QString name = QString::fromStdString(MemberDisplayName(*member));
         if (Scope() == ScopeClass) {
-            sample = ClassCoverSample(center, eClass);
-            int nMembers = 0;
-            for (const St_GJData& other : center.vecGJData)
-                if (MemberClassOf(other.nGJType) == eClass && (!other.vecXPoints.empty() || !other.vecYPoints.empty()))
-                    ++nMembers;
+            sample = ClassCoverSample(*center, eClass);
+            const std::size_t nMembers = sample.MemberCount();
             plot.strTitle = nMembers == 1 ? tr("%1 of all open files: 1 member").arg(ClassText(eClass))
                                           : tr("%1 of all open files: %2 members").arg(ClassText(eClass)).arg(nMembers);
             plot.strEmpty = tr("No readings in this class");
         } else {
             const bool bX = Scope() == ScopeX;
-            sample = DirectionCoverSample(*member, bX, center.stOptionInfo);
+            sample = DirectionCoverSample(*member, bX, center->stOptionInfo);
             const QString direction = bX ? tr("X direction") : tr("Y direction");
             if (sample.Windows().empty()) {
                 plot.strTitle = tr("%1, %2").arg(name, direction);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CoverDistribution.h"
+#include "app/Workspace.h"
 
 #include <QWidget>
 
@@ -12,7 +13,6 @@ class QLabel;
 namespace ferrolens {
 
 class CHistogramChart;
-class CWorkspace;
 
 // The "Distribution" page of the graph area: how the cover of the shown member's direction,
 // or of its whole class over all open files, is spread against the allowed window, with the
@@ -44,11 +44,9 @@ protected:
 private:
     // Counts anew from the data (only while shown: a hidden page waits until it is shown).
     void Rebuild();
-    const St_GJData* ShownMember() const;
 
     CWorkspace& m_workspace;
-    int m_nFileIndex = -1;
-    int m_nGJIndex = -1;
+    St_ShownMember m_shown;
     int m_nLineIndex = -1;
     bool m_bStale = true;
     St_CoverDistribution m_figures;
