@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,7 +209,7 @@ int DrawBody(ChartSurface& surface, const St_Rect& content, const St_Font& font,
     int y = content.top + nGap;
     {
         St_Font headingFont = font;
-        headingFont.nTenthsOfPoint = font.nTenthsOfPoint * 3 / 2;
+        headingFont.nTenthsOfPoint = static_cast<int>(std::int64_t{font.nTenthsOfPoint} * 3 / 2);
         CFontScope heading(surface, headingFont);
         const std::string text = UiText("PrintAcceptance", "Lot acceptance");
         const int nHeight = surface.TextExtent(text).cy;
