@@ -456,15 +456,18 @@ CGJDataCenterRC AcceptanceCenter()
     // Not printed: it would reject the slabs.
     St_GJData unprinted = Member("Slab D", {Line("X01", Dots(5, 5))});
     unprinted.nGJType = GJ_SITE_SLAB;
-    return PrintCenter({slab, beam, column, unprinted});
+    // Printed, but without readings: no class counts it, and neither may the lot.
+    St_GJData unread = Member("Slab E", {});
+    unread.nGJType = GJ_SITE_SLAB;
+    return PrintCenter({slab, beam, column, unprinted, unread});
 }
 
 St_PrintPageItemInfo AcceptancePage()
 {
     St_PrintPageItemInfo page;
     page.nPartType = static_cast<int>(EPrintPartType::Acceptance);
-    page.vecGJIndex = {0, 1, 2};
-    page.nGJCount = 3;
+    page.vecGJIndex = {0, 1, 2, 4};
+    page.nGJCount = 4;
     return page;
 }
 

@@ -245,8 +245,12 @@ void DrawAcceptancePage(ChartSurface& surface, const St_PrintLayout& layout, con
 {
     const St_Rect& content = layout.geometry.rcContent;
     CPenScope pen(surface, kTablePen);
-    const St_AcceptanceFigures figures{page.vecGJIndex.size(), JudgeLotAcceptance(center, page.vecGJIndex),
-                                       DescribeClassCover(center, page.vecGJIndex)};
+    St_AcceptanceFigures figures{0, JudgeLotAcceptance(center, page.vecGJIndex),
+                                 DescribeClassCover(center, page.vecGJIndex)};
+    // The classes count the members with readings only; the lot counts them alike, so that its
+    // size is the sum of the class rows.
+    for (const St_LotClass& lot : figures.lots)
+        figures.nMembers += lot.nMembers;
 
     // A large title font would push the notes into the footer: the page then takes a smaller
     // size of it, found in a few tries since rows and wrapped lines do not shrink in proportion.
