@@ -4,6 +4,7 @@
 #include "output/AcceptancePage.h"
 #include "output/PrintPage.h"
 #include "output/PrintPagination.h"
+#include "output/PrintTableCell.h"
 #include "output/TitleInfoValue.h"
 #include "settings/SettingsIo.h"
 #include "support/MemberBuilders.h"
@@ -101,6 +102,32 @@ std::vector<std::string> CellTexts(const CRecordingSurface& surface)
     for (const std::string& line : surface.LinesStartingWith("text-cell"))
         texts.push_back(QuotedText(line));
     return texts;
+}
+
+// --- table cells ---------------------------------------------------------------------------
+
+// A cell 100 wide leaves 96 for its text; at 10 points the surface gives 6 units a character.
+TEST(PrintTableCell, TextTooWideForItsCellShrinksDownToFourPoints)
+{
+    struct St_Case {
+        std::string text;
+        int nTenths;
+    };
+    const St_Case cases[] = {
+        {"", 100}, {"Fits", 100}, {std::string(16, 'a'), 100}, {std::string(20, 'a'), 80}, {std::string(60, 'a'), 40},
+    };
+    for (const St_Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CRecordingSurface surface;
+        surface.ScaleWidthsWithFont();
+        surface.SelectFont(St_Font{"Arial", 100, 0});
+        DrawTableCell(surface, c.text, 0, 0, 100, 22);
+        const std::vector<std::size_t> cells = surface.IndexesStartingWith("text-cell");
+        ASSERT_EQ(cells.size(), 1u) << surface.Dump();
+        EXPECT_EQ(surface.Log()[cells[0]], CellLine(0, 0, 100, 22, c.text));
+        EXPECT_EQ(surface.FontAt(cells[0]).nTenthsOfPoint, c.nTenths);
+        EXPECT_EQ(surface.CurrentFont(), (St_Font{"Arial", 100, 0}));
+    }
 }
 
 // --- title information ----------------------------------------------------------------------
