@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Resample</source>
-        <translation>复检</translation>
+        <translation>需复检</translation>
     </message>
     <message>
         <source>Rejected</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Accepted: at least 90 % of the points inside the allowed deviation and none beyond 1.5 times it; Resample with as many members again: 80 % to below 90 % and none beyond; otherwise Rejected.</source>
-        <translation>合格：至少 90 % 的测点在允许偏差范围内，且没有测点超出允许偏差的 1.5 倍；复检（再抽取同样数量的构件）：80 % 至不足 90 %，且没有测点超出 1.5 倍；否则为不合格。</translation>
+        <translation>合格：至少 90 % 的测点在允许偏差范围内，且没有测点超出允许偏差的 1.5 倍；需复检（再抽取同样数量的构件）：80 % 至不足 90 %，且没有测点超出 1.5 倍；否则为不合格。</translation>
     </message>
     <message>
         <source>%1: add 1 more member to the sample and judge the lot again by opening the first and the second sample&apos;s files together; their combined pass rate must reach 90 %.</source>

@@ -4,6 +4,7 @@
 #include "output/AcceptancePage.h"
 #include "output/PrintPage.h"
 #include "output/PrintPagination.h"
+#include "output/PrintTableCell.h"
 #include "output/TitleInfoValue.h"
 #include "settings/SettingsIo.h"
 #include "support/MemberBuilders.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,6 +102,32 @@ std::vector<std::string> CellTexts(const CRecordingSurface& surface)
     for (const std::string& line : surface.LinesStartingWith("text-cell"))
         texts.push_back(QuotedText(line));
     return texts;
+}
+
+// --- table cells ---------------------------------------------------------------------------
+
+// A cell 100 wide leaves 96 for its text; at 10 points the surface gives 6 units a character.
+TEST(PrintTableCell, TextTooWideForItsCellShrinksDownToFourPoints)
+{
+    struct St_Case {
+        std::string text;
+        int nTenths;
+    };
+    const St_Case cases[] = {
+        {"", 100}, {"Fits", 100}, {std::string(16, 'a'), 100}, {std::string(20, 'a'), 80}, {std::string(60, 'a'), 40},
+    };
+    for (const St_Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CRecordingSurface surface;
+        surface.ScaleWidthsWithFont();
+        surface.SelectFont(St_Font{"Arial", 100, 0});
+        DrawTableCell(surface, c.text, 0, 0, 100, 22);
+        const std::vector<std::size_t> cells = surface.IndexesStartingWith("text-cell");
+        ASSERT_EQ(cells.size(), 1u) << surface.Dump();
+        EXPECT_EQ(surface.Log()[cells[0]], CellLine(0, 0, 100, 22, c.text));
+        EXPECT_EQ(surface.FontAt(cells[0]).nTenthsOfPoint, c.nTenths);
+        EXPECT_EQ(surface.CurrentFont(), (St_Font{"Arial", 100, 0}));
+    }
 }
 
 // --- title information ----------------------------------------------------------------------
@@ -455,15 +483,18 @@ CGJDataCenterRC AcceptanceCenter()
     // Not printed: it would reject the slabs.
     St_GJData unprinted = Member("Slab D", {Line("X01", Dots(5, 5))});
     unprinted.nGJType = GJ_SITE_SLAB;
-    return PrintCenter({slab, beam, column, unprinted});
+    // Printed, but without readings: no class counts it, and neither may the lot.
+    St_GJData unread = Member("Slab E", {});
+    unread.nGJType = GJ_SITE_SLAB;
+    return PrintCenter({slab, beam, column, unprinted, unread});
 }
 
 St_PrintPageItemInfo AcceptancePage()
 {
     St_PrintPageItemInfo page;
     page.nPartType = static_cast<int>(EPrintPartType::Acceptance);
-    page.vecGJIndex = {0, 1, 2};
-    page.nGJCount = 3;
+    page.vecGJIndex = {0, 1, 2, 4};
+    page.nGJCount = 4;
     return page;
 }
 
@@ -515,6 +546,30 @@ TEST(PrintAcceptancePage, ShowsTheVerdictsAndCoverOfThePrintedMembers)
     EXPECT_EQ(unset.CountStartingWith("text-cell"), 0u);
 }
 
+// Every line, fill and text of the surface lies inside `body`, and every text box is wide
+// enough for its text.
+void ExpectDrawnInside(const CRecordingSurface& surface, const St_Rect& body)
+{
+    for (const std::string& line : surface.Log()) {
+        if (line.rfind("line ", 0) != 0 && line.rfind("text-", 0) != 0 && line.rfind("fill-rect", 0) != 0)
+            continue;
+        std::vector<int> numbers = NumbersIn(line);
+        numbers.resize(std::min<std::size_t>(numbers.size(), 4));  // not a fill's colour
+        for (std::size_t k = 0; k + 1 < numbers.size(); k += 2) {
+            EXPECT_GE(numbers[k], body.left) << line;
+            EXPECT_LE(numbers[k], body.right) << line;
+            EXPECT_GE(numbers[k + 1], body.top) << line;
+            EXPECT_LE(numbers[k + 1], body.bottom) << line;
+        }
+    }
+    for (const std::size_t i : surface.IndexesStartingWith("text-box")) {
+        const std::vector<int> box = NumbersIn(surface.Log()[i]);
+        ASSERT_EQ(box.size(), 4u) << surface.Log()[i];
+        EXPECT_LE(surface.TextWidth(QuotedText(surface.Log()[i]), surface.FontAt(i).nTenthsOfPoint), box[2] - box[0])
+            << surface.Log()[i];
+    }
+}
+
 // The body stays inside its rectangle: on a narrow page the notes wrap, on a short one (or
 // in a large title font) the page takes a smaller font; a roomy page keeps the title font.
 TEST(PrintAcceptancePage, EverythingStaysInsideTheBody)
@@ -534,30 +589,49 @@ TEST(PrintAcceptancePage, EverythingStaysInsideTheBody)
         CRecordingSurface surface;
         surface.ScaleSizesWithFont();
         DrawAcceptancePage(surface, layout, center, layout.arrPageItem[0]);
-        for (const std::string& line : surface.Log()) {
-            if (line.rfind("line ", 0) != 0 && line.rfind("text-", 0) != 0 && line.rfind("fill-rect", 0) != 0)
-                continue;
-            std::vector<int> numbers = NumbersIn(line);
-            numbers.resize(std::min<std::size_t>(numbers.size(), 4));  // not a fill's colour
-            for (std::size_t k = 0; k + 1 < numbers.size(); k += 2) {
-                EXPECT_GE(numbers[k], L) << line;
-                EXPECT_LE(numbers[k], c.nRight) << line;
-                EXPECT_GE(numbers[k + 1], T) << line;
-                EXPECT_LE(numbers[k + 1], c.nBottom) << line;
-            }
-        }
+        ExpectDrawnInside(surface, layout.geometry.rcContent);
         const std::vector<std::size_t> boxes = surface.IndexesStartingWith("text-box");
         ASSERT_FALSE(boxes.empty());
-        for (const std::size_t i : boxes) {
-            const std::vector<int> box = NumbersIn(surface.Log()[i]);
-            ASSERT_EQ(box.size(), 4u) << surface.Log()[i];
-            EXPECT_LE(surface.TextWidth(QuotedText(surface.Log()[i]), surface.FontAt(i).nTenthsOfPoint),
-                      box[2] - box[0])
-                << surface.Log()[i];
-        }
         // The members line is drawn in the body's font.
         const int nBodyFont = surface.FontAt(boxes[1]).nTenthsOfPoint;
         EXPECT_EQ(nBodyFont < PrintTitleFont(center.stPrintSetInfo).nTenthsOfPoint, c.bSmallerFont) << nBodyFont;
+    }
+}
+
+// A settings file may hold any font size, 0 or far beyond int's range once in tenths: the
+// acceptance page and the summary table still print readable text, the acceptance page inside
+// its body.
+TEST(PrintPage, HostileFontSizesStillGiveReadableText)
+{
+    CGJDataCenterRC center = AcceptanceCenter();
+    center.stPrintSetInfo.bAcceptance = true;
+    center.stPrintSetInfo.bPrintPageNum = center.stPrintSetInfo.bPrintHeader = center.stPrintSetInfo.bPrintFooter = true;
+    St_PrintPageItemInfo table;
+    table.nPartType = static_cast<int>(EPrintPartType::Table);
+    table.bFirstPage = 1;
+    table.vecGJIndex = {0, 1, 2};
+    table.vecTableRow = {{0, true, true}, {1, true, true}, {2, true, true}};
+    const St_PrintLayout layout = BodyLayout({AcceptancePage(), table});
+    constexpr int kReadable = 40;
+    constexpr int kLargestHeading = 1080;  // 72 points and a half more
+    for (const int nSize : {std::numeric_limits<int>::min(), -5, 0, 10, 400, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(nSize);
+        center.stPrintSetInfo.nTitleFontSize = center.stPrintSetInfo.nHeadetFooterFontSize = nSize;
+        for (const int nPage : {1, 2}) {
+            CRecordingSurface surface;
+            surface.ScaleSizesWithFont();
+            DrawPrintPage(surface, layout, center, nPage);
+            const std::vector<std::size_t> texts = surface.IndexesStartingWith("text-");
+            ASSERT_GT(texts.size(), 10u) << surface.Dump();
+            for (const std::size_t i : texts) {
+                EXPECT_GE(surface.FontAt(i).nTenthsOfPoint, kReadable) << surface.Log()[i];
+                EXPECT_LE(surface.FontAt(i).nTenthsOfPoint, kLargestHeading) << surface.Log()[i];
+            }
+        }
+        CRecordingSurface body;
+        body.ScaleSizesWithFont();
+        DrawAcceptancePage(body, layout, center, layout.arrPageItem[0]);
+        ExpectDrawnInside(body, layout.geometry.rcContent);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -182,6 +183,23 @@ TEST(PrintGeometry, ZeroPaperSizeStillPaginatesEveryDot)
     // No room at all: the title block on a page of its own, then three dots a page.
     ASSERT_EQ(layout.PageCount(), 5);
     EXPECT_EQ(layout.arrPageItem[4].vecDataItem[0].nRestPoints, 1);
+}
+
+// Sizes from a settings file beyond what can be printed are brought back to 4 or 72 points;
+// every size in between stays as it is.
+TEST(PrintGeometry, FontSizesStayBetweenFourAndSeventyTwoPoints)
+{
+    const std::pair<int, int> cases[] = {
+        {std::numeric_limits<int>::min(), 40}, {-5, 40}, {0, 40}, {3, 40}, {4, 40}, {9, 90}, {10, 100},
+        {72, 720}, {73, 720}, {214748365, 720}, {std::numeric_limits<int>::max(), 720},
+    };
+    St_PrintSetInfo printSet = DefaultPrintSetInfo();
+    for (const auto& [nPoints, nTenths] : cases) {
+        SCOPED_TRACE(nPoints);
+        printSet.nTitleFontSize = printSet.nHeadetFooterFontSize = nPoints;
+        EXPECT_EQ(PrintTitleFont(printSet).nTenthsOfPoint, nTenths);
+        EXPECT_EQ(PrintHeaderFooterFont(printSet).nTenthsOfPoint, nTenths);
+    }
 }
 
 TEST(PrintGeometry, PaginatePrintMeasuresBothFontsOnThePrinter)

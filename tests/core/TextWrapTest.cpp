@@ -28,8 +28,14 @@ TEST(TextWrap, BreaksAtSpacesBetweenChineseCharactersAndInsideOverlongWords)
         {"abcdefghij", 24, {"abcd", "efgh", "ij"}},
         {"需再抽取构件复检", 24, {"需再抽取", "构件复检"}},
         {"柱和墙：需再抽取 1 个构件复检", 36, {"柱和墙：需再", "抽取 1 个", "构件复检"}},
-        // Closing punctuation goes with the character or word before it.
-        {"两次达到 90 %。", 54, {"两次达到 90", "%。"}},
+        // Closing punctuation goes with the character or word before it, a percent sign and a
+        // unit with their number.
+        {"两次达到 90 %。", 54, {"两次达到", "90 %。"}},
+        {"rate 90 % ok", 42, {"rate", "90 % ok"}},
+        {"cover 25 mm here", 60, {"cover", "25 mm here"}},
+        {"间距 150 mm。", 42, {"间距", "150 mm。"}},
+        // Only after a number.
+        {"in mm", 18, {"in", "mm"}},
         // Narrower than one character: still one character a line, never an endless loop.
         {"梁 ab", 3, {"梁", "a", "b"}},
     };

@@ -1,5 +1,7 @@
 // The Chinese edition: with its translation installed the main window, the dialogs and the
 // core's texts are Chinese, while what the program stores keeps its written (English) form.
+#include "analysis/LotPresentation.h"
+#include "analysis/MemberIndices.h"
 #include "app/FolderBar.h"
 #include "app/MainFrame.h"
 #include "app/Translations.h"
@@ -12,6 +14,7 @@
 #include "dialogs/WordSetDlg.h"
 #include "grid/GridCtrl.h"
 #include "model/CodeTexts.h"
+#include "output/AcceptancePage.h"
 #include "output/TitleInfoValue.h"
 #include "output/WindowDiagram.h"
 #include "panel/DataGrid.h"
@@ -30,9 +33,13 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+
+#include <string_view>
+#include <utility>
 
 using namespace ferrolens;
 using namespace ferrolens::test;
@@ -60,6 +67,39 @@ struct St_Program {
 };
 
 QString Z(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Keeps the texts a page draws; every code point measures alike, so the page lays out as on
+// any surface.
+class CTextCollector : public ChartSurface {
+public:
+    QStringList texts;
+
+    int DpiY() const override { return 600; }
+    St_Pen SelectPen(const St_Pen& pen) override { return std::exchange(m_pen, pen); }
+    St_Font SelectFont(const St_Font& font) override { return std::exchange(m_font, font); }
+    St_Color SetTextColor(St_Color color) override { return std::exchange(m_color, color); }
+    void MoveTo(int /*x*/, int /*y*/) override {}
+    void LineTo(int /*x*/, int /*y*/) override {}
+    void FilledEllipse(const St_Rect& /*box*/, St_Color /*fill*/) override {}
+    void FillRect(const St_Rect& /*rect*/, St_Color /*color*/) override {}
+    void DrawTextInBox(std::string_view text, const St_Rect& /*box*/, ETextAlign /*align*/) override { Keep(text); }
+    void TextAt(int /*x*/, int /*y*/, std::string_view text) override { Keep(text); }
+    void DrawTextCentredInCell(std::string_view text, const St_Rect& /*cell*/) override { Keep(text); }
+    St_Size TextExtent(std::string_view text) override
+    {
+        return {static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size()) * 20, 40};
+    }
+    int TextLineHeight() override { return 44; }
+
+private:
+    void Keep(std::string_view text)
+    {
+        texts << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    St_Pen m_pen;
+    St_Font m_font;
+    St_Color m_color;
+};
 
 QStringList MenuTitles(QMenuBar* bar)
 {
@@ -173,6 +213,37 @@ private slots:
         QCOMPARE(content->item(0)->text(), Z("工程名称"));
         dialog.findChild<QPushButton*>(QStringLiteral("addAll"))->click();
         QCOMPARE(dialog.Info().strTitleInfo.front(), std::string("Casting Date"));
+    }
+
+    // The lot texts are shared by the dock, the printout and the command line; a context the
+    // translation lacks would leave them English without a word of warning.
+    void lotTextsAndThePrintedAcceptancePage()
+    {
+        QCOMPARE(QString::fromStdString(LotVerdictText(ELotVerdict::Resample)), Z("需复检"));
+        QCOMPARE(QString::fromStdString(LotVerdictText(ELotVerdict::Accepted)), Z("合格"));
+        QCOMPARE(QString::fromStdString(LotColumnText(ELotColumn::PassRate)), Z("合格点率"));
+        QCOMPARE(QString::fromStdString(LotClassText(EMemberClass::ColumnsAndWalls)), Z("柱和墙"));
+        QVERIFY(QString::fromStdString(LotRuleText()).startsWith(Z("合格：")));
+
+        St_Program p;
+        p.Open();
+        St_PrintPageItemInfo page;
+        page.nPageNo = 1;
+        page.nPartType = static_cast<std::int32_t>(EPrintPartType::Acceptance);
+        page.vecGJIndex = AllMemberIndices(p.Center());
+        St_PrintLayout layout;
+        layout.geometry.rcContent = {0, 0, 4800, 6800};
+        layout.arrPageItem = {page};
+        CTextCollector surface;
+        DrawAcceptancePage(surface, layout, p.Center(), page);
+        QVERIFY(surface.texts.contains(Z("检验批验收")));
+        QVERIFY(surface.texts.contains(Z("各类别保护层厚度")));
+        QVERIFY(surface.texts.contains(Z("需复检")) || surface.texts.contains(Z("合格")) ||
+                surface.texts.contains(Z("不合格")));
+        // Units and formulas aside, no English word is left on the page.
+        const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+        for (const QString& text : surface.texts)
+            QVERIFY2(!english.match(text).hasMatch(), qPrintable(text));
     }
 
     void coreTextsThroughTheHook()

@@ -1,5 +1,6 @@
 #include "analysis/CoverDistribution.h"
 
+#include "analysis/MemberIndices.h"
 #include "evaluation/Evaluation.h"
 
 #include <algorithm>
@@ -102,10 +103,7 @@ St_CoverDistribution DescribeDirectionCover(const St_GJData& member, bool bX, co
 
 std::array<St_CoverDistribution, kMemberClassCount> DescribeClassCover(const CGJDataCenterRC& center)
 {
-    std::vector<std::int32_t> all(center.vecGJData.size());
-    for (std::size_t i = 0; i < all.size(); ++i)
-        all[i] = static_cast<std::int32_t>(i);
-    return DescribeClassCover(center, all);
+    return DescribeClassCover(center, AllMemberIndices(center));
 }
 
 std::array<St_CoverDistribution, kMemberClassCount> DescribeClassCover(const CGJDataCenterRC& center,

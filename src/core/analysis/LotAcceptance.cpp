@@ -1,5 +1,6 @@
 #include "analysis/LotAcceptance.h"
 
+#include "analysis/MemberIndices.h"
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
 #include "text/UiText.h"
@@ -104,10 +105,7 @@ double St_LotClass::PassRate() const
 
 LotAcceptance JudgeLotAcceptance(const CGJDataCenterRC& center)
 {
-    std::vector<std::int32_t> all(center.vecGJData.size());
-    for (std::size_t i = 0; i < all.size(); ++i)
-        all[i] = static_cast<std::int32_t>(i);
-    return JudgeLotAcceptance(center, all);
+    return JudgeLotAcceptance(center, AllMemberIndices(center));
 }
 
 LotAcceptance JudgeLotAcceptance(const CGJDataCenterRC& center, const std::vector<std::int32_t>& vecGJIndex)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/LotAcceptance.h"
-#include "charts/ChartSurface.h"
+#include "charts/Color.h"
 
 #include <string>
 

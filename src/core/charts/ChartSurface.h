@@ -1,17 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "charts/Color.h"
+
 #include <string>
 #include <string_view>
 
 namespace ferrolens {
-
-struct St_Color {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    friend bool operator==(const St_Color&, const St_Color&) = default;
-};
 
 enum class EPenStyle { Solid, Dash, Dot };
 

@@ -3,13 +3,14 @@
 #include "analysis/CoverDistribution.h"
 #include "analysis/LotAcceptance.h"
 #include "analysis/LotPresentation.h"
-#include "output/PrintPage.h"
+#include "output/PrintTableCell.h"
 #include "output/TextWrap.h"
 #include "text/NumberFormat.h"
 #include "text/UiText.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,20 +18,12 @@
 namespace ferrolens {
 namespace {
 
-constexpr St_Pen kTablePen{EPenStyle::Solid, 1, {0, 0, 0}};
-constexpr std::string_view kRowSample = "Table Information";
 constexpr int kSmallestFont = 40;  // tenths of a point
 
 // Column widths in twentieths of the body, the class column widest for long class names.
 constexpr int kWidthUnits = 20;
 constexpr std::array<int, 8> kVerdictColumns = {4, 2, 2, 2, 3, 2, 2, 3};
 constexpr std::array<int, 8> kCoverColumns = {4, 2, 2, 2, 2, 2, 3, 3};
-
-void Line(ChartSurface& surface, int x1, int y1, int x2, int y2)
-{
-    surface.MoveTo(x1, y1);
-    surface.LineTo(x2, y2);
-}
 
 // The left edges of the columns and the right edge of the last.
 std::vector<int> ColumnEdges(const std::array<int, 8>& widths, int left, int right)
@@ -61,18 +54,17 @@ void DrawGrid(ChartSurface& surface, const St_Table& table, int nSplitColumn)
     const int R = table.edges.back();
     const int nBodyTop = table.top + 2 * table.rh;
     for (int k = 0; k <= table.nRows; ++k)
-        Line(surface, L, nBodyTop + k * table.rh, R, nBodyTop + k * table.rh);
-    Line(surface, L, table.top, R, table.top);
+        DrawHRule(surface, L, R, nBodyTop + k * table.rh);
+    DrawHRule(surface, L, R, table.top);
     for (std::size_t k = 0; k < table.edges.size(); ++k) {
         // Inside the split heading the column line starts below its shared first row.
         const bool bInsideSplit = nSplitColumn >= 0 && static_cast<int>(k) == nSplitColumn + 1;
-        Line(surface, table.edges[k], bInsideSplit ? table.top + table.rh : table.top, table.edges[k],
-             table.Bottom());
+        DrawVRule(surface, table.edges[k], bInsideSplit ? table.top + table.rh : table.top, table.Bottom());
     }
     if (nSplitColumn >= 0) {
         const int x1 = table.edges[static_cast<std::size_t>(nSplitColumn)];
         const int x2 = table.edges[static_cast<std::size_t>(nSplitColumn + 2)];
-        Line(surface, x1, table.top + table.rh, x2, table.top + table.rh);
+        DrawHRule(surface, x1, x2, table.top + table.rh);
     }
 }
 
@@ -211,13 +203,13 @@ int DrawBody(ChartSurface& surface, const St_Rect& content, const St_Font& font,
     const int L = content.left;
     const int R = content.right;
     CFontScope scope(surface, font);
-    const int rh = surface.TextExtent(kRowSample).cy + 10;
+    const int rh = TableRowHeight(surface);
     const int nGap = rh / 2;
 
     int y = content.top + nGap;
     {
         St_Font headingFont = font;
-        headingFont.nTenthsOfPoint = font.nTenthsOfPoint * 3 / 2;
+        headingFont.nTenthsOfPoint = static_cast<int>(std::int64_t{font.nTenthsOfPoint} * 3 / 2);
         CFontScope heading(surface, headingFont);
         const std::string text = UiText("PrintAcceptance", "Lot acceptance");
         const int nHeight = surface.TextExtent(text).cy;
@@ -253,8 +245,12 @@ void DrawAcceptancePage(ChartSurface& surface, const St_PrintLayout& layout, con
 {
     const St_Rect& content = layout.geometry.rcContent;
     CPenScope pen(surface, kTablePen);
-    const St_AcceptanceFigures figures{page.vecGJIndex.size(), JudgeLotAcceptance(center, page.vecGJIndex),
-                                       DescribeClassCover(center, page.vecGJIndex)};
+    St_AcceptanceFigures figures{0, JudgeLotAcceptance(center, page.vecGJIndex),
+                                 DescribeClassCover(center, page.vecGJIndex)};
+    // The classes count the members with readings only; the lot counts them alike, so that its
+    // size is the sum of the class rows.
+    for (const St_LotClass& lot : figures.lots)
+        figures.nMembers += lot.nMembers;
 
     // A large title font would push the notes into the footer: the page then takes a smaller
     // size of it, found in a few tries since rows and wrapped lines do not shrink in proportion.

@@ -4,6 +4,7 @@
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
 #include "output/AcceptancePage.h"
+#include "output/PrintTableCell.h"
 #include "output/TitleInfoValue.h"
 #include "text/NumberFormat.h"
 #include "text/TextCodec.h"
@@ -16,24 +17,9 @@
 namespace ferrolens {
 namespace {
 
-constexpr St_Pen kTablePen{EPenStyle::Solid, 1, {0, 0, 0}};
 constexpr St_Color kBlackText{0, 0, 0};
 constexpr St_Color kBelowLimitText{255, 0, 0};
 constexpr St_Color kAboveLimitText{255, 140, 0};
-constexpr int kSmallestCellFont = 40;  // tenths of a point
-
-// Sample texts whose height sets the row height; measured, never drawn.
-constexpr std::string_view kTitleSample = "Table Information";
-constexpr std::string_view kInstrumentSample = "Instrument Type ";
-
-void Line(ChartSurface& surface, int x1, int y1, int x2, int y2)
-{
-    surface.MoveTo(x1, y1);
-    surface.LineTo(x2, y2);
-}
-
-void HLine(ChartSurface& surface, int left, int right, int y) { Line(surface, left, y, right, y); }
-void VLine(ChartSurface& surface, int x, int top, int bottom) { Line(surface, x, top, x, bottom); }
 
 std::optional<ETextAlign> AlignOf(const std::string& position, const std::string& prefix)
 {
@@ -69,8 +55,6 @@ void DrawBand(ChartSurface& surface, const St_PrintSetInfo& printSet, std::strin
     CFontScope font(surface, PrintHeaderFooterFont(printSet));
     surface.DrawTextInBox(text, band, *align);
 }
-
-int RowHeight(ChartSurface& surface, std::string_view sample) { return surface.TextExtent(sample).cy + 10; }
 
 void DrawDiagramPage(ChartSurface& surface, const St_PrintLayout& layout, CGJDataCenterRC& center,
                      const St_PrintPageItemInfo& page)
@@ -129,11 +113,11 @@ void DrawInstrumentBlock(ChartSurface& surface, const St_ProjectInfo& project, i
         const int labelTop = k == 0 ? top : top + 2;
         DrawTableCell(surface, TitleItemLabel(firstRow[k].first), x, labelTop, x + lw, labelTop + rh);
         DrawTableCell(surface, *firstRow[k].second, x + lw, top + 2, x + w3, top + 2 + rh);
-        VLine(surface, x + lw, top, top + rh);
+        DrawVRule(surface, x + lw, top, top + rh);
         if (k < 2)
-            VLine(surface, x + w3, top, top + rh);
+            DrawVRule(surface, x + w3, top, top + rh);
     }
-    HLine(surface, left, right, top + rh);
+    DrawHRule(surface, left, right, top + rh);
 
     const std::pair<std::string_view, const std::string*> secondRow[2] = {
         {"Detector", &project.strTester},
@@ -145,7 +129,7 @@ void DrawInstrumentBlock(ChartSurface& surface, const St_ProjectInfo& project, i
         DrawTableCell(surface, TitleItemLabel(secondRow[k].first), x, rowTop, x + lw, rowTop + rh);
         DrawTableCell(surface, *secondRow[k].second, x + lw, rowTop, x + w3, rowTop + rh);
     }
-    HLine(surface, left, right, top + 2 * rh);
+    DrawHRule(surface, left, right, top + 2 * rh);
 }
 
 void DrawTableHeader(ChartSurface& surface, int left, int c12, int y0, int rh)
@@ -189,24 +173,6 @@ St_ShownDots ShownDots(const St_PrintDataItem& part, std::size_t j, int nLineDot
 }
 
 }  // namespace
-
-void DrawTableCell(ChartSurface& surface, std::string_view text, int left, int top, int right, int bottom)
-{
-    const St_Rect cell{left, top, right, bottom};
-    const int nRoom = std::max(1, cell.Width() - std::max(2, cell.Width() / 25));
-    const int nWidth = text.empty() ? 0 : surface.TextExtent(text).cx;
-    if (nWidth <= nRoom) {
-        surface.DrawTextCentredInCell(text, cell);
-        return;
-    }
-    const St_Font current = surface.SelectFont(St_Font{});
-    St_Font smaller = current;
-    smaller.nTenthsOfPoint = std::max(kSmallestCellFont, static_cast<int>(static_cast<long long>(current.nTenthsOfPoint) *
-                                                                          nRoom / nWidth));
-    surface.SelectFont(smaller);
-    surface.DrawTextCentredInCell(text, cell);
-    surface.SelectFont(current);
-}
 
 void DrawPageNumber(ChartSurface& surface, const St_PrintLayout& layout, const St_PrintSetInfo& printSet, int nPageNo)
 {
@@ -266,7 +232,7 @@ void DrawMemberBlock(ChartSurface& surface, CGJDataCenterRC& center, const St_GJ
     const St_PrintSetInfo& printSet = center.stPrintSetInfo;
     CPenScope pen(surface, kTablePen);
     CFontScope font(surface, PrintTitleFont(printSet));
-    const int h = surface.TextExtent(kTitleSample).cy;
+    const int h = TableTextHeight(surface);
 
     surface.MoveTo(block.left, block.top);
     surface.LineTo(block.right, block.top);
@@ -281,7 +247,7 @@ void DrawMemberBlock(ChartSurface& surface, CGJDataCenterRC& center, const St_GJ
     // left, two at the right, one below, and two above the title table for the top axis. (A
     // text height multiplied by the page scale would grow with the printer's resolution.)
     const int s = h;
-    St_Rect chart{block.left + 3 * s, block.top + n * (h + 10) + 2 * (s + 2), block.right - 2 * s,
+    St_Rect chart{block.left + 3 * s, block.top + n * TableRowHeight(h) + 2 * (s + 2), block.right - 2 * s,
                         block.bottom - s};
     if (member.nDetectType == DETECT_WAVEFORM)
         chart.bottom -= 80;  // room for the bar depths and spacings under the chart
@@ -304,13 +270,13 @@ void DrawTitleInfo(ChartSurface& surface, int nRows, const St_GJData& member, co
 {
     const St_PrintSetInfo& printSet = center.stPrintSetInfo;
     CFontScope font(surface, PrintTitleFont(printSet));
-    const int rh = RowHeight(surface, kTitleSample);
+    const int rh = TableRowHeight(surface);
     const int w6 = (rect.right - rect.left) / 6;
 
     for (int k = 0; k <= nRows; ++k)
-        HLine(surface, rect.left, rect.right, rect.top + k * rh);
+        DrawHRule(surface, rect.left, rect.right, rect.top + k * rh);
     for (int k = 0; k < 6; ++k)
-        VLine(surface, rect.left + k * w6, rect.top, rect.top + nRows * rh);
+        DrawVRule(surface, rect.left + k * w6, rect.top, rect.top + nRows * rh);
 
     const auto& items = printSet.strTitleInfo;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -335,17 +301,17 @@ void DrawTablePage(ChartSurface& surface, const St_PrintLayout& layout, const CG
     const int T = content.top;
     CPenScope pen(surface, kTablePen);
     CFontScope font(surface, PrintTitleFont(center.stPrintSetInfo));
-    const int rh = RowHeight(surface, kInstrumentSample);
+    const int rh = TableRowHeight(surface);
     const int c12 = (R - L) / 12;
 
-    HLine(surface, L, R, T);
+    DrawHRule(surface, L, R, T);
     int y0 = T + 1;
     if (page.bFirstPage == 1) {
         DrawInstrumentBlock(surface, center.stProjectInfo, L, R, T, rh);
         y0 = T + 2 * rh + 1;
     }
     DrawTableHeader(surface, L, c12, y0, rh);
-    HLine(surface, L, R, y0 + 2 * rh);
+    DrawHRule(surface, L, R, y0 + 2 * rh);
 
     int y = y0 + 2 * rh + 1;
     bool bAnyRow = false;
@@ -358,16 +324,16 @@ void DrawTablePage(ChartSurface& surface, const St_PrintLayout& layout, const CG
             if (result.nRecordDots <= 0 || !(bX ? row.bXRow : row.bYRow))
                 continue;
             DrawTableRow(surface, member, bX, L, c12, y, rh);
-            HLine(surface, L, R, y + rh);
+            DrawHRule(surface, L, R, y + rh);
             y += rh;
             bAnyRow = true;
         }
     }
     const int bottom = bAnyRow ? y : content.bottom;
-    VLine(surface, L, T, bottom);
-    VLine(surface, R, T, bottom);
+    DrawVRule(surface, L, T, bottom);
+    DrawVRule(surface, R, T, bottom);
     for (int k = 1; k <= 11; ++k)
-        VLine(surface, L + k * c12, y0, bottom);
+        DrawVRule(surface, L + k * c12, y0, bottom);
 }
 
 void DrawDataPage(ChartSurface& surface, const St_PrintLayout& layout, const CGJDataCenterRC& center,
@@ -379,8 +345,8 @@ void DrawDataPage(ChartSurface& surface, const St_PrintLayout& layout, const CGJ
     const int B = content.bottom;
     CPenScope pen(surface, kTablePen);
     CFontScope font(surface, PrintTitleFont(center.stPrintSetInfo));
-    const int h = surface.TextExtent(kTitleSample).cy;
-    const int rh = h + 10;
+    const int h = TableTextHeight(surface);
+    const int rh = TableRowHeight(h);
     const int n = TitleInfoRows(center.stPrintSetInfo);
     const int c12 = (R - L) / 12;
     const int w3 = (R - L) / 3;
@@ -396,27 +362,27 @@ void DrawDataPage(ChartSurface& surface, const St_PrintLayout& layout, const CGJ
         if (part.nDataGJIndex < 0 || part.nDataGJIndex >= static_cast<int>(center.vecGJData.size()))
             return;
         const St_GJData& member = center.vecGJData[static_cast<std::size_t>(part.nDataGJIndex)];
-        HLine(surface, L, R, y);
+        DrawHRule(surface, L, R, y);
         if (!part.bContinued) {
             DrawTitleInfo(surface, n, member, center, {L, y, R, B});
-            VLine(surface, R, y, y + n * rh);
+            DrawVRule(surface, R, y, y + n * rh);
             y += n * rh;
         }
 
         const int yh = y;
-        HLine(surface, L, R, yh);
-        HLine(surface, L, R, yh + rh);
+        DrawHRule(surface, L, R, yh);
+        DrawHRule(surface, L, R, yh + rh);
         for (int g = 0; g < 3; ++g)
             for (int k = 0; k < 4; ++k) {
                 const int x = L + g * w3 + k * c12;
                 DrawTableCell(surface, headings[k], x, yh, x + c12, yh + rh);
             }
         for (int k = 0; k <= 11; ++k)
-            VLine(surface, L + k * c12, yh, yh + rh);
+            DrawVRule(surface, L + k * c12, yh, yh + rh);
         y = yh + rh;
 
         if (member.vecMergedLines.empty()) {
-            VLine(surface, R, yh, yh + rh);
+            DrawVRule(surface, R, yh, yh + rh);
             y += rh;
             continue;
         }
@@ -433,14 +399,14 @@ void DrawDataPage(ChartSurface& surface, const St_PrintLayout& layout, const CGJ
                              center);
             y += (r + 1) * rh;  // every line is followed by a blank row
         }
-        VLine(surface, R, yh, y - rh);
+        DrawVRule(surface, R, yh, y - rh);
     }
 }
 
 void DrawDataRows(ChartSurface& surface, int nFirstDot, int nRows, int nLastDot, const St_Rect& rect, int h,
                   const St_LineData& line, const St_GJData& member, const CGJDataCenterRC& center)
 {
-    const int rh = h + 10;
+    const int rh = TableRowHeight(h);
     const int L = rect.left;
     const int R = rect.right;
     const int y1 = rect.top;
@@ -482,9 +448,9 @@ void DrawDataRows(ChartSurface& surface, int nFirstDot, int nRows, int nLastDot,
     if (nRows <= 0)
         return;
     for (int k = 0; k <= nRows; ++k)
-        HLine(surface, L, R, y1 + k * rh);
+        DrawHRule(surface, L, R, y1 + k * rh);
     for (int k = 0; k <= 11; ++k)
-        VLine(surface, L + k * c12, y1, y1 + nRows * rh);
+        DrawVRule(surface, L + k * c12, y1, y1 + nRows * rh);
 }
 
 }  // namespace ferrolens

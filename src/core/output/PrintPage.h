@@ -15,11 +15,6 @@ namespace ferrolens {
 // A page number the layout does not know leaves the page blank.
 void DrawPrintPage(ChartSurface& surface, const St_PrintLayout& layout, CGJDataCenterRC& center, int nPageNo);
 
-// A table cell's text centred in it. The table columns are narrow for the title font: a text
-// wider than its cell is drawn in a smaller size of the same face, so that neighbouring cells
-// never run into each other.
-void DrawTableCell(ChartSurface& surface, std::string_view text, int left, int top, int right, int bottom);
-
 // The three bands, each in the header/footer font.
 void DrawPageNumber(ChartSurface& surface, const St_PrintLayout& layout, const St_PrintSetInfo& printSet, int nPageNo);
 void DrawPageHeader(ChartSurface& surface, const St_PrintLayout& layout, const St_PrintSetInfo& printSet);

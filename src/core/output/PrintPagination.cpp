@@ -277,6 +277,16 @@ void AppendDataPages(const CGJDataCenterRC& center, St_PrintLayout& layout)
     }
 }
 
+// A settings file may hold any size: below 4 points a printout cannot be read, and above 72
+// points not even one table cell fits a page.
+constexpr int kSmallestPrintPoints = 4;
+constexpr int kLargestPrintPoints = 72;
+
+int PrintFontTenths(int nPoints)
+{
+    return std::clamp(nPoints, kSmallestPrintPoints, kLargestPrintPoints) * 10;
+}
+
 }  // namespace
 
 bool IsDetectTypePrinted(const St_PrintSetInfo& printSet, int nDetectType)
@@ -308,12 +318,12 @@ const St_PrintPageItemInfo* St_PrintLayout::Page(int nPageNo) const
 
 St_Font PrintTitleFont(const St_PrintSetInfo& printSet)
 {
-    return St_Font{printSet.strTitleFont, printSet.nTitleFontSize * 10, 0};
+    return St_Font{printSet.strTitleFont, PrintFontTenths(printSet.nTitleFontSize), 0};
 }
 
 St_Font PrintHeaderFooterFont(const St_PrintSetInfo& printSet)
 {
-    return St_Font{printSet.strHeaderFooterFont, printSet.nHeadetFooterFontSize * 10, 0};
+    return St_Font{printSet.strHeaderFooterFont, PrintFontTenths(printSet.nHeadetFooterFontSize), 0};
 }
 
 int TitleInfoRows(const St_PrintSetInfo& printSet)

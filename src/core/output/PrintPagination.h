@@ -86,7 +86,8 @@ struct St_PrintLayout {
     const St_PrintPageItemInfo* Page(int nPageNo) const;
 };
 
-// The two point fonts of a printout.
+// The two point fonts of a printout, their sizes kept between 4 and 72 points whatever the
+// settings hold.
 St_Font PrintTitleFont(const St_PrintSetInfo& printSet);
 St_Font PrintHeaderFooterFont(const St_PrintSetInfo& printSet);
 

@@ -36,6 +36,34 @@ bool IsClosingPunctuation(std::string_view character)
     return std::find(std::begin(kClosing), std::end(kClosing), character) != std::end(kClosing);
 }
 
+// The word without the punctuation that closes it: "mm)." gives "mm".
+std::string_view WithoutClosingPunctuation(std::string_view word)
+{
+    constexpr std::size_t kCjkLength = 3;  // every closing punctuation above is three bytes long
+    for (;;) {
+        if (!word.empty() && std::string_view(".,;:!?)").find(word.back()) != std::string_view::npos)
+            word.remove_suffix(1);
+        else if (word.size() >= kCjkLength && IsClosingPunctuation(word.substr(word.size() - kCjkLength)))
+            word.remove_suffix(kCjkLength);
+        else
+            return word;
+    }
+}
+
+// A percent sign never starts a line, and a unit never leaves the number before it: "90 %"
+// and "25 mm" read as one.
+bool StaysWithPrevious(std::string_view previous, std::string_view word)
+{
+    for (const std::string_view sign : {"%", "‰", "％"}) {
+        if (word.substr(0, sign.size()) == sign)
+            return true;
+    }
+    if (previous.empty() || previous.back() < '0' || previous.back() > '9')
+        return false;
+    const std::string_view unit = WithoutClosingPunctuation(word);
+    return unit == "mm" || unit == "cm" || unit == "m";
+}
+
 struct St_Token {
     std::string strText;
     bool bSpaceBefore = false;
@@ -70,7 +98,14 @@ std::vector<St_Token> Tokens(std::string_view text)
         }
         bSpace = false;
     }
-    return tokens;
+    std::vector<St_Token> joined;
+    for (St_Token& token : tokens) {
+        if (!joined.empty() && StaysWithPrevious(joined.back().strText, token.strText))
+            joined.back().strText += (token.bSpaceBefore ? " " : "") + token.strText;
+        else
+            joined.push_back(std::move(token));
+    }
+    return joined;
 }
 
 }  // namespace
