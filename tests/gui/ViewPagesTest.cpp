@@ -311,7 +311,7 @@ private slots:
         CGJDataCenterRC& center = program.workspace.GetSharedDataCenter();
         const St_GJData& member = center.vecGJData[static_cast<std::size_t>(center.nCurGJ)];
         QCOMPARE(member.nGJType, GJ_SITE_SLAB);
-        center.stOptionInfo.strSiteBDownDev = "0";
+        center.stOptionInfo.strSiteBDownDev = std::to_string(0);
         EvaluateDataCenter(center);
         program.frame.Panel().selectDataFile(0);
         QVERIFY(static_cast<std::size_t>(program.Distribution().Figures().fShareAbove * 1000) > nAboveBefore);
