@@ -162,17 +162,21 @@ St_IoResult CAtomicFile::Open()
     const fs::path folder = m_destination.parent_path();
     for (int nAttempt = 0; nAttempt < kTempAttempts; ++nAttempt) {
         const fs::path temp = folder / MakeTempName();
+        // Listed before it is made: a signal between making and listing would leave it behind.
+        const fs::path absolute = fs::absolute(temp, ec);
+        const int nSlot = RegisterTempFile(ec ? temp : absolute);
         const int nFd = CreateNewFile(temp);
         if (nFd < 0) {
-            if (errno == EEXIST)
+            const int nError = errno;
+            UnregisterTempFile(nSlot);
+            if (nError == EEXIST)
                 continue;
-            return Failure(EIoStatus::CannotCreateFile, errno);
+            return Failure(EIoStatus::CannotCreateFile, nError);
         }
         m_temp = temp;
+        m_nTempSlot = nSlot;
         m_buffer.Attach(nFd);
         m_stream.clear();
-        const fs::path absolute = fs::absolute(m_temp, ec);
-        m_nTempSlot = RegisterTempFile(ec ? m_temp : absolute);
         return {};
     }
     return St_IoResult::Failure(EIoStatus::CannotCreateFile, strTarget,
