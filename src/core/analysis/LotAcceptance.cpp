@@ -22,12 +22,12 @@ void CountDirection(const std::vector<St_PointData>& dots, int nDesign, int nLow
 {
     const std::int64_t nLowest = std::int64_t{nDesign} + nLower;
     const std::int64_t nHighest = std::int64_t{nDesign} + nUpper;
+    const St_BeyondLimits beyond(nDesign, nLower, nUpper);
     for (const St_PointData& dot : dots) {
         const int nThickness = dot.nThickness;
         counts.nInside += (nThickness >= nLowest && nThickness <= nHighest) ? 1 : 0;
-        const EBeyondWindow eBeyond = BeyondOneAndAHalfTimes(nThickness, nDesign, nLower, nUpper);
-        counts.nBeyondUpper += eBeyond == EBeyondWindow::Above ? 1 : 0;
-        counts.nBeyondLower += eBeyond == EBeyondWindow::Below ? 1 : 0;
+        counts.nBeyondUpper += beyond.Above(nThickness) ? 1 : 0;
+        counts.nBeyondLower += beyond.Below(nThickness) ? 1 : 0;
     }
     counts.nPoints += dots.size();
 }
@@ -36,10 +36,10 @@ void CountDirection(const std::vector<St_PointData>& dots, int nDesign, int nLow
 
 EBeyondWindow BeyondOneAndAHalfTimes(int nThickness, int nDesign, int nLower, int nUpper)
 {
-    const std::int64_t nTwiceThickness = 2 * std::int64_t{nThickness};
-    if (nTwiceThickness > 2 * std::int64_t{nDesign} + 3 * std::int64_t{nUpper})
+    const St_BeyondLimits beyond(nDesign, nLower, nUpper);
+    if (beyond.Above(nThickness))
         return EBeyondWindow::Above;
-    if (nTwiceThickness < 2 * std::int64_t{nDesign} + 3 * std::int64_t{nLower})
+    if (beyond.Below(nThickness))
         return EBeyondWindow::Below;
     return EBeyondWindow::No;
 }

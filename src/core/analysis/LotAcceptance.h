@@ -32,6 +32,20 @@ std::string_view MemberClassName(EMemberClass eClass);
 enum class EBeyondWindow { No, Above, Below };
 EBeyondWindow BeyondOneAndAHalfTimes(int nThickness, int nDesign, int nLower, int nUpper);
 
+// The same limits worked out once for the many points of a direction.
+struct St_BeyondLimits {
+    std::int64_t nTwiceLower = 0;  // 2 x design + 3 x lower deviation
+    std::int64_t nTwiceUpper = 0;  // 2 x design + 3 x upper deviation
+
+    St_BeyondLimits(int nDesign, int nLower, int nUpper)
+        : nTwiceLower(2 * std::int64_t{nDesign} + 3 * std::int64_t{nLower}),
+          nTwiceUpper(2 * std::int64_t{nDesign} + 3 * std::int64_t{nUpper})
+    {
+    }
+    bool Below(int nThickness) const { return 2 * std::int64_t{nThickness} < nTwiceLower; }
+    bool Above(int nThickness) const { return 2 * std::int64_t{nThickness} > nTwiceUpper; }
+};
+
 enum class ELotVerdict {
     NoPoints,  // an empty class is not judged
     Accepted,
