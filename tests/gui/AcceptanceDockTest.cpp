@@ -9,6 +9,7 @@
 #include "panel/DataGrid.h"
 #include "panel/RcPaneDlg.h"
 #include "support/DefaultSettings.h"
+#include "support/MainWindowProgram.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -28,11 +29,7 @@ const QString kSamples = QStringLiteral(FERROLENS_SOURCE_DIR "/samples/");
 const QString kDemo = kSamples + QStringLiteral("demo-job.rbl");
 const QString kPrecast = kSamples + QStringLiteral("precast-yard.rbl");
 
-struct St_Program {
-    CWorkspace workspace{DefaultSettings()};
-    CScriptedPrompts prompts;
-    CMainFrame frame{workspace, prompts};
-
+struct St_Program : St_MainWindowProgram {
     CAcceptanceDock& Dock() { return frame.AcceptanceDock(); }
     void Open(const QStringList& files)
     {

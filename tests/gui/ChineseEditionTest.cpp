@@ -21,6 +21,7 @@
 #include "panel/MemberFields.h"
 #include "panel/RcPaneDlg.h"
 #include "support/DefaultSettings.h"
+#include "support/MainWindowProgram.h"
 #include "support/ScriptedPrompts.h"
 #include "text/TextCodec.h"
 #include "text/UiText.h"
@@ -48,12 +49,7 @@ namespace {
 
 const QString kDemo = QStringLiteral(FERROLENS_SOURCE_DIR "/samples/demo-job.rbl");
 
-struct St_Program {
-    CWorkspace workspace{DefaultSettings()};
-    CScriptedPrompts prompts;
-    CMainFrame frame{workspace, prompts};
-
-    CGJDataCenterRC& Center() { return workspace.GetSharedDataCenter(); }
+struct St_Program : St_MainWindowProgram {
     void Open()
     {
         prompts.AnswerOpenFiles({kDemo});

@@ -13,6 +13,7 @@
 #include "render/PrintDocument.h"
 #include "settings/SettingsIo.h"
 #include "support/DefaultSettings.h"
+#include "support/MainWindowProgram.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -54,18 +55,7 @@ const QString kDemo = kSamples + QStringLiteral("demo-job.rbl");        // 9 mem
 const QString kPrecast = kSamples + QStringLiteral("precast-yard.rbl");  // 5 members
 
 // A main window over a fresh workspace, with scripted prompts.
-struct St_Program {
-    CWorkspace workspace{DefaultSettings()};
-    CScriptedPrompts prompts;
-    CMainFrame frame{workspace, prompts};
-
-    CGJDataCenterRC& Center() { return workspace.GetSharedDataCenter(); }
-    QTreeWidget& Tree() { return *frame.Panel().Tree(); }
-    void Open(const QStringList& files)
-    {
-        prompts.AnswerOpenFiles(files);
-        frame.FileCommands().OpenDataFiles();
-    }
+struct St_Program : St_MainWindowProgram {
     // A change of the data as the user makes it: a new thickness typed into the first row.
     void Change()
     {

@@ -8,6 +8,7 @@
 #include "reports/ExcelWorkbook.h"
 #include "reports/WordDocument.h"
 #include "support/DefaultSettings.h"
+#include "support/MainWindowProgram.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -31,11 +32,7 @@ namespace {
 
 const QString kDemo = QStringLiteral(FERROLENS_SOURCE_DIR "/samples/demo-job.rbl");
 
-struct St_Program {
-    CWorkspace workspace{DefaultSettings()};
-    CScriptedPrompts prompts;
-    CMainFrame frame{workspace, prompts};
-
+struct St_Program : St_MainWindowProgram {
     St_Program()
     {
         // The templates lie in the folder above the edition's.

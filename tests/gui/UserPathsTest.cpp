@@ -12,6 +12,7 @@
 #include "datafile/SerializeDataFile.h"
 #include "settings/SettingsIo.h"
 #include "support/DefaultSettings.h"
+#include "support/MainWindowProgram.h"
 #include "support/ScriptedPrompts.h"
 #include "text/TextCodec.h"
 
@@ -45,11 +46,7 @@ constexpr int kSlab = 0;  // 46 dots in the member view: enough rows to scroll
 constexpr int kWave = 6;  // Waveform: two X01 lines of 7 wave dots
 
 // The main window on screen at its default size with the demo job open.
-struct St_Program {
-    CWorkspace workspace{DefaultSettings()};
-    CScriptedPrompts prompts;
-    CMainFrame frame{workspace, prompts};
-
+struct St_Program : St_MainWindowProgram {
     St_Program()
     {
         frame.resize(1280, 800);
@@ -58,9 +55,7 @@ struct St_Program {
         prompts.AnswerOpenFiles({kDemo});
         frame.FileCommands().OpenDataFiles();
     }
-    CGJDataCenterRC& Center() { return workspace.GetSharedDataCenter(); }
     St_GJData& Member(int n) { return Center().vecGJData[static_cast<std::size_t>(n)]; }
-    QTreeWidget& Tree() { return *frame.Panel().Tree(); }
     CDataGrid& DataGrid() { return frame.Panel().Grid(); }
     CGridCtrl& Grid() { return *DataGrid().Grid(); }
     QWidget* Viewport() { return Grid().Table()->viewport(); }

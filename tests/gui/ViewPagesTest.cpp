@@ -16,6 +16,7 @@
 #include "panel/DataGrid.h"
 #include "panel/RcPaneDlg.h"
 #include "support/DefaultSettings.h"
+#include "support/MainWindowProgram.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
@@ -39,18 +40,8 @@ const QString kSamples = QStringLiteral(FERROLENS_SOURCE_DIR "/samples/");
 const QString kDemo = kSamples + QStringLiteral("demo-job.rbl");
 const QString kFloor = kSamples + QStringLiteral("floor-2-site-members.rbl");
 
-struct St_Program {
-    CWorkspace workspace{DefaultSettings()};
-    CScriptedPrompts prompts;
-    CMainFrame frame{workspace, prompts};
-
+struct St_Program : St_MainWindowProgram {
     CDistributionView& Distribution() { return frame.View().Distribution(); }
-    QTreeWidget& Tree() { return *frame.Panel().Tree(); }
-    void Open(const QStringList& files)
-    {
-        prompts.AnswerOpenFiles(files);
-        frame.FileCommands().OpenDataFiles();
-    }
     // The user clicks the page's tab.
     void ShowDistributionPage()
     {
