@@ -36,12 +36,7 @@ void CountDirection(const std::vector<St_PointData>& dots, int nDesign, int nLow
 
 EBeyondWindow BeyondOneAndAHalfTimes(int nThickness, int nDesign, int nLower, int nUpper)
 {
-    const St_BeyondLimits beyond(nDesign, nLower, nUpper);
-    if (beyond.Above(nThickness))
-        return EBeyondWindow::Above;
-    if (beyond.Below(nThickness))
-        return EBeyondWindow::Below;
-    return EBeyondWindow::No;
+    return St_BeyondLimits(nDesign, nLower, nUpper).Where(nThickness);
 }
 
 EMemberClass MemberClassOf(int nGJType)

@@ -44,6 +44,10 @@ struct St_BeyondLimits {
     }
     bool Below(int nThickness) const { return 2 * std::int64_t{nThickness} < nTwiceLower; }
     bool Above(int nThickness) const { return 2 * std::int64_t{nThickness} > nTwiceUpper; }
+    EBeyondWindow Where(int nThickness) const
+    {
+        return Above(nThickness) ? EBeyondWindow::Above : Below(nThickness) ? EBeyondWindow::Below : EBeyondWindow::No;
+    }
 };
 
 enum class ELotVerdict {

@@ -12,6 +12,7 @@ std::vector<St_CoverBar> CollectCoverBars(const St_GJData& member, int nLower, i
         return bars;
     const auto add = [&](bool bX) {
         const int nDesign = bX ? member.stResultX.nDesignThickness : member.stResultY.nDesignThickness;
+        const St_BeyondLimits beyond(nDesign, nLower, nUpper);
         for (const St_LineData& line : member.vecLines) {
             // A line named with both letters is an X line, as on the grid chart.
             if (bX != IsXLine(line) || (!bX && !IsYLine(line)))
@@ -28,7 +29,7 @@ std::vector<St_CoverBar> CollectCoverBars(const St_GJData& member, int nLower, i
                 bar.nLow = std::int64_t{nDesign} + nLower;
                 bar.nHigh = std::int64_t{nDesign} + nUpper;
                 bar.eBand = chart_parts::BandOf(bar.nThickness, bar.nLow, bar.nHigh);
-                bar.eBeyond = BeyondOneAndAHalfTimes(bar.nThickness, nDesign, nLower, nUpper);
+                bar.eBeyond = beyond.Where(bar.nThickness);
                 bars.push_back(std::move(bar));
             }
         }

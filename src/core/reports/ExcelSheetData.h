@@ -108,7 +108,6 @@ private:
 
     std::deque<St_Row> m_rows;                // as they were made; a deque keeps them in place
     std::vector<std::int32_t> m_vecRowSlots;  // by row number: index into m_rows, or kNoRow
-    std::size_t m_nCells = 0;
     CExcelTextPool m_texts;
     std::vector<St_RowAttributeSet> m_vecRowAttributes = std::vector<St_RowAttributeSet>(1);  // [0]: none
     std::unordered_map<std::string, std::uint32_t> m_mapRowAttributeIds;  // by names and values

@@ -20,13 +20,11 @@ public:
     // waiting for it. Returns whether it started. Tests replace it to record the start.
     std::function<bool(const std::filesystem::path& program)> startProgram;
 
-    EEdition Edition() const { return m_eEdition; }
     EEdition Target() const { return OtherEdition(m_eEdition); }
 
     // The command: from now on a close hands over. "Config.txt" in the working directory is
     // written when it exists; returns whether it was.
     bool Request();
-    bool IsRequested() const { return m_bRequested; }
 
     // The main window is closing: starts the other edition when the switch was chosen.
     // Returns false only when it was chosen and could not be started.

@@ -144,8 +144,8 @@ CMainFrame::CMainFrame(CWorkspace& workspace, CPrompts& prompts, QWidget* parent
         m_panel->SelectCurrentItem(center);
     });
     connect(m_panel, &CRcPaneDlg::refreshGraph, this, [this](int nFileIndex) {
+        // Data changes reach the acceptance dock through the undo stack below.
         m_view->GraphWindow().RefreshGraph(nFileIndex);
-        m_acceptance->Refresh();
     });
     // Every recorded change (edits, added or removed members, undo, redo) may move a verdict.
     connect(&m_workspace.UndoStack(), &QUndoStack::indexChanged, m_acceptance, &CAcceptanceDock::Refresh);
@@ -224,10 +224,10 @@ void CMainFrame::CreateActions()
     // Each edition offers only the other one.
     if (m_editionSwitch.Target() == EEdition::Chinese) {
         QAction* chinese = make("actionChinese", tr("&Chinese"));
-        connect(chinese, &QAction::triggered, this, &CMainFrame::OnChinese);
+        connect(chinese, &QAction::triggered, this, &CMainFrame::SwitchEdition);
     } else {
         QAction* english = make("actionEnglish", tr("&English"));
-        connect(english, &QAction::triggered, this, &CMainFrame::OnEnglish);
+        connect(english, &QAction::triggered, this, &CMainFrame::SwitchEdition);
     }
 
     QAction* close = make("actionClose", tr("&Close"));
@@ -433,16 +433,6 @@ void CMainFrame::ShowAbout()
     }
     CAboutDlg dialog(settingsFile, this);
     dialog.exec();
-}
-
-void CMainFrame::OnChinese()
-{
-    SwitchEdition();
-}
-
-void CMainFrame::OnEnglish()
-{
-    SwitchEdition();
 }
 
 void CMainFrame::SwitchEdition()

@@ -51,8 +51,7 @@ public:
     void ShowAbout();
     // View > Chinese in the English edition, View > English in the Chinese one: records the
     // choice and closes the window, which then starts the other edition.
-    void OnChinese();
-    void OnEnglish();
+    void SwitchEdition();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,7 +67,6 @@ private:
     void AddRecentFiles(const std::vector<std::filesystem::path>& files);
     void RestoreLayout();
     void SaveLayout();
-    void SwitchEdition();
 
     CWorkspace& m_workspace;
     CPrompts& m_prompts;

@@ -8,13 +8,18 @@
 #include <QTranslator>
 
 namespace ferrolens {
+namespace {
 
+// The core's texts (chart titles, printed labels, code texts, file messages) go through Qt's
+// translators from now on; until a translator is installed they stay as written.
 void InstallUiTextTranslator()
 {
     SetUiTextTranslator([](const char* context, const char* source) {
         return QCoreApplication::translate(context, source).toStdString();
     });
 }
+
+}  // namespace
 
 bool InstallChineseTranslation(QCoreApplication& application)
 {

@@ -4,10 +4,6 @@ class QCoreApplication;
 
 namespace ferrolens {
 
-// The core's texts (chart titles, printed labels, code texts, file messages) go through Qt's
-// translators from now on; until a translator is installed they stay as written.
-void InstallUiTextTranslator();
-
 // The Chinese edition's texts: our translation, compiled into the program, and Qt's own for
 // its dialogs and buttons. Also installs the core's translator. False when our translation
 // cannot be loaded (Qt's is optional: without it Qt's buttons stay English).

@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cstdint>
+
 namespace ferrolens {
 namespace {
 
@@ -138,8 +140,10 @@ void CAcceptanceDock::ShowClassMembers()
         auto* memberItem = new QTreeWidgetItem(m_members, {QString::fromStdString(MemberDisplayName(member))});
         std::size_t nOutside = 0;
         const auto addDirection = [&](const std::vector<St_PointData>& dots, int nDesign, const QString& direction) {
-            const int nLowest = nDesign + nLower;
-            const int nHighest = nDesign + nUpper;
+            // In 64 bits, as the judgement works: deviations from the settings may reach the ends of int.
+            const std::int64_t nLowest = std::int64_t{nDesign} + nLower;
+            const std::int64_t nHighest = std::int64_t{nDesign} + nUpper;
+            const St_BeyondLimits beyond(nDesign, nLower, nUpper);
             const QString window = tr("%1 to %2 mm").arg(nLowest).arg(nHighest);
             for (std::size_t i = 0; i < dots.size(); ++i) {
                 const int nThickness = dots[i].nThickness;
@@ -149,7 +153,7 @@ void CAcceptanceDock::ShowClassMembers()
                 auto* dot = new QTreeWidgetItem(memberItem, {QString(), direction, QString::number(i + 1),
                                                              QString::number(nThickness), window});
                 // As the judgement counts it: beyond 1.5 times the deviation rejects the lot.
-                if (BeyondOneAndAHalfTimes(nThickness, nDesign, nLower, nUpper) != EBeyondWindow::No) {
+                if (beyond.Where(nThickness) != EBeyondWindow::No) {
                     dot->setForeground(3, QColor(0xc0, 0x00, 0x00));
                     dot->setToolTip(3, tr("Beyond 1.5 times the allowed deviation"));
                 }
