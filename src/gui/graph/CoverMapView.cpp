@@ -1,5 +1,6 @@
 #include "graph/CoverMapView.h"
 
+#include "charts/NiceStep.h"
 #include "evaluation/Evaluation.h"
 #include "graph/LegendRows.h"
 #include "graph/PointerToolTip.h"
@@ -54,18 +55,6 @@ St_BarPens BarPensOf(const QColor& color, bool bBeyond)
     pens.casing.setCapStyle(Qt::FlatCap);
     pens.fill.setCapStyle(Qt::FlatCap);
     return pens;
-}
-
-// The first of 1, 2, 5 x 10^k mm at least fMinMm long; whole millimetres at the least.
-double NiceStep(double fMinMm)
-{
-    if (!(fMinMm > 1.0))
-        return 1.0;
-    const double fPower = std::pow(10.0, std::floor(std::log10(fMinMm)));
-    for (const double fMantissa : {1.0, 2.0, 5.0})
-        if (fMantissa * fPower >= fMinMm)
-            return fMantissa * fPower;
-    return 10.0 * fPower;
 }
 
 // The multiples of fStep within [fFrom, fTo].
@@ -405,8 +394,8 @@ void CCoverMapView::PaintAxes(QPainter& painter, const St_Layout& layout) const
     // Labels at least their own width apart across, two lines apart down.
     const double fWidestX = std::max(metrics.horizontalAdvance(MmText(m_rcScan.left())),
                                      metrics.horizontalAdvance(MmText(m_rcScan.right())));
-    const double fStepX = NiceStep((fWidestX + 3 * kGap) / fPixels);
-    const double fStepY = NiceStep(2.5 * fLine / fPixels);
+    const double fStepX = static_cast<double>(NiceStep((fWidestX + 3 * kGap) / fPixels));
+    const double fStepY = static_cast<double>(NiceStep(2.5 * fLine / fPixels));
     const std::vector<double> ticksX = TicksIn(visibleFrom.x(), visibleTo.x(), fStepX);
     const std::vector<double> ticksY = TicksIn(visibleFrom.y(), visibleTo.y(), fStepY);
 

@@ -1,6 +1,7 @@
 #include "graph/HistogramChart.h"
 
 #include "charts/ChartStyle.h"
+#include "charts/NiceStep.h"
 #include "graph/LegendRows.h"
 #include "graph/PointerToolTip.h"
 #include "render/QtChartSurface.h"
@@ -17,20 +18,6 @@ namespace {
 constexpr double kOuterMargin = 10.0;
 const QColor kWindowShade(46, 160, 67, 48);
 const QColor kGridLine(225, 225, 225);
-
-// The smallest of 1, 2, 5 times a power of ten (and a multiple of nMultipleOf) that is at
-// least fMinimum.
-std::int64_t NiceStep(double fMinimum, std::int64_t nMultipleOf = 1)
-{
-    for (std::int64_t nDecade = 1;; nDecade *= 10)
-        for (const std::int64_t nStep : {1, 2, 5}) {
-            const std::int64_t nCandidate = nStep * nDecade;
-            if (static_cast<double>(nCandidate) >= fMinimum && nCandidate % nMultipleOf == 0)
-                return nCandidate;
-            if (nDecade > (std::int64_t{1} << 55))
-                return nCandidate;
-        }
-}
 
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b)
 {
@@ -163,16 +150,19 @@ double CHistogramChart::XOf(double fThickness, const QRectF& area) const
 
 QRectF CHistogramChart::BarRect(std::size_t nBin) const
 {
+    return BarRectIn(nBin, PlotArea(), CountScaleOf(m_plot.histogram.Largest()).nTop);
+}
+
+QRectF CHistogramChart::BarRectIn(std::size_t nBin, const QRectF& area, std::int64_t nTopCount) const
+{
     const St_CoverHistogram& histogram = m_plot.histogram;
     if (nBin >= histogram.vecBins.size())
         return {};
-    const QRectF area = PlotArea();
-    const St_CountScale counts = CountScaleOf(histogram.Largest());
     const double fStart = static_cast<double>(histogram.nFirst + histogram.nBinWidth * static_cast<std::int64_t>(nBin));
     const double fLeft = XOf(fStart - 0.5, area);
     const double fRight = XOf(fStart + static_cast<double>(histogram.nBinWidth) - 0.5, area);
     const double fHeight =
-        static_cast<double>(histogram.vecBins[nBin].Total()) / static_cast<double>(counts.nTop) * area.height();
+        static_cast<double>(histogram.vecBins[nBin].Total()) / static_cast<double>(nTopCount) * area.height();
     // A hair of space between neighbours keeps the bars apart at any width.
     const double fGap = std::min(2.0, (fRight - fLeft) / 4);
     return QRectF(QPointF(fLeft + fGap / 2, area.bottom() - fHeight), QPointF(fRight - fGap / 2, area.bottom()));
@@ -181,10 +171,12 @@ QRectF CHistogramChart::BarRect(std::size_t nBin) const
 QString CHistogramChart::BarToolTipAt(const QPoint& point) const
 {
     const St_CoverHistogram& histogram = m_plot.histogram;
+    const QRectF area = PlotArea();
+    const std::int64_t nTopCount = CountScaleOf(histogram.Largest()).nTop;
     for (std::size_t i = 0; i < histogram.vecBins.size(); ++i) {
-        QRectF bar = BarRect(i);
+        QRectF bar = BarRectIn(i, area, nTopCount);
         // Short bars are hard to hit: the whole column above a bar points at it.
-        bar.setTop(PlotArea().top());
+        bar.setTop(area.top());
         if (!bar.contains(point))
             continue;
         const std::int64_t nLowest = histogram.nFirst + histogram.nBinWidth * static_cast<std::int64_t>(i);
@@ -274,7 +266,7 @@ void CHistogramChart::paintEvent(QPaintEvent*)
     // Each bar stacks its points by where they lie against their own windows.
     for (std::size_t i = 0; i < histogram.vecBins.size(); ++i) {
         const St_CoverBin& bin = histogram.vecBins[i];
-        const QRectF bar = BarRect(i);
+        const QRectF bar = BarRectIn(i, area, counts.nTop);
         if (bin.Total() == 0 || bar.isEmpty())
             continue;
         const double fPerPoint = bar.height() / static_cast<double>(bin.Total());

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 namespace ferrolens {
@@ -44,6 +45,8 @@ protected:
 private:
     // The plotting area for the widget's size and font: room left for ticks and titles.
     QRectF PlotArea() const;
+    // BarRect with the plot area and the top of the count axis worked out by the caller.
+    QRectF BarRectIn(std::size_t nBin, const QRectF& area, std::int64_t nTopCount) const;
     double XOf(double fThickness, const QRectF& area) const;
 
     St_HistogramPlot m_plot;
