@@ -9,6 +9,7 @@
 #include "text/NumberFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace ferrolens {
@@ -71,17 +72,11 @@ void BuildExcelE(COfficeBridge& office, const CGJDataCenterRC& center, int nPage
             int t = 1;
             for (const St_ReportRow& row : pages[static_cast<std::size_t>(p)]) {
                 const St_GJData& member = center.vecGJData[static_cast<std::size_t>(row.nGJIndex)];
-                const St_GJResult& result = DirectionResult(member, row.strDirection);
-                const std::size_t nDots = DirectionDots(member, row.strDirection);
-                results.SetItem(t, 1, FormatPrintf("%d", nSequence));
-                results.SetItem(t, 2, MemberPlaceText(member, true));
-                results.SetItem(t, 5, row.strDirection);
-                results.SetItem(t, 6, FormatPrintf("Φ%d@%d", result.nDesignDiameter, result.nDesignSpace));
-                results.SetItem(t, 8, FormatPrintf("%d", result.nDesignThickness));
-                results.SetItem(t, 9, FormatPrintf("%.2f", static_cast<double>(result.fAvgThickness)));
-                results.SetItem(t, 10, FormatPrintf("%zu", nDots));
-                results.SetItem(t, 12, FormatPrintf("%.1f", static_cast<double>(result.fAvgSpace)));
-                results.SetItem(t, 13, PagedRateText(result, nDots));
+                // The row's texts in the columns of the form (the others are merged into these).
+                constexpr std::array<int, 9> kColumns = {1, 2, 5, 6, 8, 9, 10, 12, 13};
+                const PagedRowTexts texts = PagedResultsRow(member, row.strDirection, nSequence);
+                for (std::size_t i = 0; i < texts.size(); ++i)
+                    results.SetItem(t, kColumns[i], texts[i]);
                 ++t;
                 ++nSequence;
             }

@@ -114,6 +114,21 @@ std::string PagedRateText(const St_GJResult& result, std::size_t nDots)
     return FormatPrintf("%.1f%%", dRate);
 }
 
+PagedRowTexts PagedResultsRow(const St_GJData& member, std::string_view strDirection, int nSequence)
+{
+    const St_GJResult& result = DirectionResult(member, strDirection);
+    const std::size_t nDots = DirectionDots(member, strDirection);
+    return {FormatPrintf("%d", nSequence),
+            MemberPlaceText(member, true),
+            std::string(strDirection),
+            FormatPrintf("Φ%d@%d", result.nDesignDiameter, result.nDesignSpace),
+            FormatPrintf("%d", result.nDesignThickness),
+            FormatPrintf("%.2f", static_cast<double>(result.fAvgThickness)),
+            FormatPrintf("%zu", nDots),
+            FormatPrintf("%.1f", static_cast<double>(result.fAvgSpace)),
+            PagedRateText(result, nDots)};
+}
+
 std::vector<std::string_view> MemberDirections(const St_GJData& member)
 {
     std::vector<std::string_view> directions;

@@ -64,6 +64,12 @@ St_DirectionRowTexts DirectionRowTexts(const St_GJData& member, std::string_view
 // in double precision. A direction that recorded dots but lists none shows "0.0%".
 std::string PagedRateText(const St_GJResult& result, std::size_t nDots);
 
+// A results row of the paged formats (ExcelE, Report4), in the order they fill it: sequence
+// number, member place, direction, bars "Φd@s", design thickness, average thickness ("%.2f"),
+// dots, average spacing ("%.1f"), rate.
+using PagedRowTexts = std::array<std::string, 9>;
+PagedRowTexts PagedResultsRow(const St_GJData& member, std::string_view strDirection, int nSequence);
+
 // The directions a member has dots in, X first.
 std::vector<std::string_view> MemberDirections(const St_GJData& member);
 

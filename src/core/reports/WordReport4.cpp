@@ -80,17 +80,10 @@ void BuildReport4(COfficeBridge& office, const CGJDataCenterRC& center, int nRow
         const std::vector<St_ReportRow>& vecRows = nPageIndex < pages.size() ? pages[nPageIndex] : vecNoRows;
         for (const St_ReportRow& row : vecRows) {
             const St_GJData& member = center.vecGJData.at(static_cast<std::size_t>(row.nGJIndex));
-            const St_GJResult& result = DirectionResult(member, row.strDirection);
-            const std::size_t nDots = DirectionDots(member, row.strDirection);
-            cursor.Type(FormatPrintf("%d", nSequence));
-            cursor.Right(1, MemberPlaceText(member, true));
-            cursor.Right(1, row.strDirection);
-            cursor.Right(1, FormatPrintf("Φ%d@%d", result.nDesignDiameter, result.nDesignSpace));
-            cursor.Right(1, FormatPrintf("%d", result.nDesignThickness));
-            cursor.Right(1, FormatPrintf("%.2f", static_cast<double>(result.fAvgThickness)));
-            cursor.Right(1, FormatPrintf("%d", static_cast<int>(nDots)));
-            cursor.Right(1, FormatPrintf("%.1f", static_cast<double>(result.fAvgSpace)));
-            cursor.Right(1, PagedRateText(result, nDots));
+            const PagedRowTexts texts = PagedResultsRow(member, row.strDirection, nSequence);
+            cursor.Type(texts.front());
+            for (std::size_t i = 1; i < texts.size(); ++i)
+                cursor.Right(1, texts[i]);
             cursor.Right(2);
             ++nSequence;
         }
