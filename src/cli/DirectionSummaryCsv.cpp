@@ -2,12 +2,12 @@
 
 #include "analysis/CoverDistribution.h"
 #include "cli/DotsCsv.h"
+#include "cli/SurveyedDirections.h"
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
 #include "text/NumberFormat.h"
 #include "text/TextCodec.h"
 
-#include <algorithm>
 #include <string>
 
 namespace ferrolens::cli {
@@ -17,22 +17,14 @@ void WriteDirectionSummaryCsv(std::ostream& out, const CGJDataCenterRC& center)
     out << "member,number,name,type,direction,points,inside,rate,verdict,mean,min,max\n";
     for (std::size_t i = 0; i < center.vecGJData.size(); ++i) {
         const St_GJData& member = center.vecGJData[i];
-        std::string type(GetGJTypeName(member.nGJType));
-        while (!type.empty() && type.back() == ' ')
-            type.pop_back();
-        if (type.empty())
-            type = "code " + std::to_string(member.nGJType);
         const std::string memberFields = std::to_string(i + 1) + "," + CsvField(DisplayText(member.strGJNum)) + "," +
-                                         CsvField(DisplayText(member.strGJName)) + "," + CsvField(type);
-        for (const bool bX : {true, false}) {
-            const std::size_t nDots = bX ? member.vecXPoints.size() : member.vecYPoints.size();
-            const bool bHasLines = std::any_of(member.vecLines.begin(), member.vecLines.end(),
-                                               [&](const St_LineData& line) { return bX ? IsXLine(line) : IsYLine(line); });
-            // As in `info`: a direction that was not surveyed has no row.
-            if (nDots == 0 && !bHasLines)
-                continue;
-            const St_GJResult& result = bX ? member.stResultX : member.stResultY;
-            out << memberFields << ',' << (bX ? 'X' : 'Y') << ',' << nDots << ',' << result.nQualifiedDots << ','
+                                         CsvField(DisplayText(member.strGJName)) + "," +
+                                         CsvField(CodeName(GetGJTypeName(member.nGJType), member.nGJType));
+        for (const St_SurveyedDirection& direction : SurveyedDirections(member)) {
+            const bool bX = direction.bX;
+            const std::size_t nDots = direction.nDots;
+            const St_GJResult& result = *direction.result;
+            out << memberFields << ',' << direction.Name() << ',' << nDots << ',' << result.nQualifiedDots << ','
                 << FormatTwoDecimals(CalcQualifiedRate(result, nDots)) << ',';
             if (nDots == 0) {
                 out << "no dots,,,\n";

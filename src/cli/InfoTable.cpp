@@ -1,37 +1,20 @@
 #include "cli/InfoTable.h"
 
+#include "cli/SurveyedDirections.h"
 #include "cli/TextTable.h"
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
 #include "text/NumberFormat.h"
 #include "text/TextCodec.h"
 
-#include <algorithm>
 
 namespace ferrolens::cli {
 namespace {
-
-std::string CodeName(std::string_view name, int nCode)
-{
-    if (name.empty())
-        return "code " + std::to_string(nCode);
-    std::string text(name);
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
 
 std::string WindowText(int nLower, int nUpper)
 {
     return std::to_string(nLower) + " to " + (nUpper > 0 ? "+" : "") + std::to_string(nUpper);
 }
-
-struct Direction {
-    const char* name;
-    const St_GJResult& result;
-    std::size_t nDots;
-    bool bHasLines;
-};
 
 }  // namespace
 
@@ -44,13 +27,6 @@ void PrintMemberTable(std::ostream& out, const CGJDataCenterRC& center)
     int nSurveyed = 0;
     for (std::size_t i = 0; i < center.vecGJData.size(); ++i) {
         const St_GJData& member = center.vecGJData[i];
-        const auto hasLines = [&](bool (*isDirection)(const St_LineData&)) {
-            return std::any_of(member.vecLines.begin(), member.vecLines.end(), isDirection);
-        };
-        const Direction directions[] = {
-            {"X", member.stResultX, member.vecXPoints.size(), hasLines(IsXLine)},
-            {"Y", member.stResultY, member.vecYPoints.size(), hasLines(IsYLine)},
-        };
         std::vector<std::string> memberCells = {
             std::to_string(i + 1),
             DisplayText(member.strGJNum),
@@ -60,18 +36,16 @@ void PrintMemberTable(std::ostream& out, const CGJDataCenterRC& center)
             WindowText(GetLowerDeviation(member, center.stOptionInfo), GetUpperDeviation(member, center.stOptionInfo)),
         };
         bool bFirstRow = true;
-        for (const Direction& direction : directions) {
-            if (!direction.bHasLines && direction.nDots == 0)
-                continue;
+        for (const St_SurveyedDirection& direction : SurveyedDirections(member)) {
             std::vector<std::string> cells = bFirstRow ? memberCells : std::vector<std::string>(memberCells.size());
             bFirstRow = false;
-            const bool bQualified = IsDirectionQualified(direction.result, direction.nDots);
-            cells.push_back(direction.name);
-            cells.push_back(std::to_string(direction.result.nDesignThickness));
+            const bool bQualified = IsDirectionQualified(*direction.result, direction.nDots);
+            cells.push_back(direction.Name());
+            cells.push_back(std::to_string(direction.result->nDesignThickness));
             cells.push_back(std::to_string(direction.nDots));
-            cells.push_back(std::to_string(direction.result.nQualifiedDots));
-            cells.push_back(FormatTwoDecimals(CalcQualifiedRate(direction.result, direction.nDots)) + "%");
-            cells.push_back(direction.nDots ? FormatTwoDecimals(direction.result.fAvgThickness) : "-");
+            cells.push_back(std::to_string(direction.result->nQualifiedDots));
+            cells.push_back(FormatTwoDecimals(CalcQualifiedRate(*direction.result, direction.nDots)) + "%");
+            cells.push_back(direction.nDots ? FormatTwoDecimals(direction.result->fAvgThickness) : "-");
             cells.push_back(direction.nDots == 0 ? "no dots" : bQualified ? "Qualified" : "Unqualified");
             if (direction.nDots > 0) {
                 ++nSurveyed;
