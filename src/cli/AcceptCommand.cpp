@@ -11,25 +11,28 @@
 namespace ferrolens::cli {
 namespace {
 
+// A JSON number, or null where there are no points to give it.
+void WriteNumberOrNull(std::ostream& out, bool bHasPoints, double value)
+{
+    if (bHasPoints)
+        WriteJsonNumber(out, value);
+    else
+        out << "null";
+}
+
 void WriteDistribution(std::ostream& out, const St_CoverDistribution& cover)
 {
-    out << "{\"nPoints\":" << cover.nPoints;
+    CJsonObject object(out);
+    object.Key("nPoints") << cover.nPoints;
     // Without points there is nothing to describe; zeros would read as a measured cover.
-    const auto field = [&](const char* key, double value) {
-        out << ",\"" << key << "\":";
-        if (cover.nPoints == 0)
-            out << "null";
-        else
-            WriteJsonNumber(out, value);
-    };
-    field("fMean", cover.fMean);
-    field("fStdDev", cover.fStdDev);
-    field("nMin", cover.nMin);
-    field("nMax", cover.nMax);
-    field("fQuantile5", cover.fQuantile5);
-    field("fShareBelow", cover.fShareBelow);
-    field("fShareAbove", cover.fShareAbove);
-    out << '}';
+    const bool bHasPoints = cover.nPoints > 0;
+    WriteNumberOrNull(object.Key("fMean"), bHasPoints, cover.fMean);
+    WriteNumberOrNull(object.Key("fStdDev"), bHasPoints, cover.fStdDev);
+    WriteNumberOrNull(object.Key("nMin"), bHasPoints, cover.nMin);
+    WriteNumberOrNull(object.Key("nMax"), bHasPoints, cover.nMax);
+    WriteNumberOrNull(object.Key("fQuantile5"), bHasPoints, cover.fQuantile5);
+    WriteNumberOrNull(object.Key("fShareBelow"), bHasPoints, cover.fShareBelow);
+    WriteNumberOrNull(object.Key("fShareAbove"), bHasPoints, cover.fShareAbove);
 }
 
 }  // namespace
@@ -59,24 +62,30 @@ void WriteLotJson(std::ostream& out, const CGJDataCenterRC& center)
 {
     const LotAcceptance lots = JudgeLotAcceptance(center);
     const auto covers = DescribeClassCover(center);
-    out << "{\"classes\":[";
-    for (std::size_t i = 0; i < lots.size(); ++i) {
-        const St_LotClass& lot = lots[i];
-        if (i > 0)
-            out << ',';
-        out << "{\"strClass\":\"" << MemberClassName(lot.eClass) << "\",\"nMembers\":" << lot.nMembers
-            << ",\"nPoints\":" << lot.nPoints << ",\"nInside\":" << lot.nInside << ",\"fPassRate\":";
-        if (lot.nPoints == 0)
-            out << "null";
-        else
-            WriteJsonNumber(out, lot.PassRate());
-        out << ",\"nBeyondUpper\":" << lot.nBeyondUpper << ",\"nBeyondLower\":" << lot.nBeyondLower
-            << ",\"nBeyond\":" << lot.BeyondCount() << ",\"strVerdict\":\"" << LotVerdictName(lot.eVerdict)
-            << "\",\"nMembersToAdd\":" << lot.nMembersToAdd << ",\"stDistribution\":";
-        WriteDistribution(out, covers[i]);
-        out << '}';
+    {
+        CJsonObject root(out);
+        std::ostream& classes = root.Key("classes");
+        classes.put('[');
+        for (std::size_t i = 0; i < lots.size(); ++i) {
+            const St_LotClass& lot = lots[i];
+            if (i > 0)
+                classes.put(',');
+            CJsonObject object(classes);
+            WriteJsonString(object.Key("strClass"), MemberClassName(lot.eClass));
+            object.Key("nMembers") << lot.nMembers;
+            object.Key("nPoints") << lot.nPoints;
+            object.Key("nInside") << lot.nInside;
+            WriteNumberOrNull(object.Key("fPassRate"), lot.nPoints > 0, lot.PassRate());
+            object.Key("nBeyondUpper") << lot.nBeyondUpper;
+            object.Key("nBeyondLower") << lot.nBeyondLower;
+            object.Key("nBeyond") << lot.BeyondCount();
+            WriteJsonString(object.Key("strVerdict"), LotVerdictName(lot.eVerdict));
+            object.Key("nMembersToAdd") << lot.nMembersToAdd;
+            WriteDistribution(object.Key("stDistribution"), covers[i]);
+        }
+        classes.put(']');
     }
-    out << "]}\n";
+    out << '\n';
 }
 
 }  // namespace ferrolens::cli

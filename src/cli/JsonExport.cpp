@@ -9,60 +9,15 @@
 namespace ferrolens::cli {
 namespace {
 
-void WriteString(std::ostream& out, std::string_view utf8)
-{
-    out.put('"');
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"': out << "\\\""; break;
-        case '\\': out << "\\\\"; break;
-        case '\n': out << "\\n"; break;
-        case '\r': out << "\\r"; break;
-        case '\t': out << "\\t"; break;
-        case '\b': out << "\\b"; break;
-        case '\f': out << "\\f"; break;
-        default:
-            if (u < 0x20) {
-                static constexpr char kHex[] = "0123456789abcdef";
-                out << "\\u00" << kHex[u >> 4] << kHex[u & 0x0F];
-            } else {
-                out.put(c);
-            }
-        }
-    }
-    out.put('"');
-}
-
 void WriteText(std::ostream& out, std::string_view raw)
 {
-    WriteString(out, DisplayText(raw));
+    WriteJsonString(out, DisplayText(raw));
 }
 
 void WriteBool(std::ostream& out, bool value)
 {
     out << (value ? "true" : "false");
 }
-
-// Writes `"key":` with the separating comma where needed.
-class CObject {
-public:
-    explicit CObject(std::ostream& out) : m_out(out) { m_out.put('{'); }
-    ~CObject() { m_out.put('}'); }
-    std::ostream& Key(std::string_view key)
-    {
-        if (!m_bFirst)
-            m_out.put(',');
-        m_bFirst = false;
-        m_out.put('"');
-        m_out << key << "\":";
-        return m_out;
-    }
-
-private:
-    std::ostream& m_out;
-    bool m_bFirst = true;
-};
 
 void WriteTimeValues(std::ostream& out, const TimeValues& values)
 {
@@ -74,7 +29,7 @@ void WriteTimeValues(std::ostream& out, const TimeValues& values)
 
 void WriteResult(std::ostream& out, const St_GJResult& result)
 {
-    CObject object(out);
+    CJsonObject object(out);
     object.Key("nDesignThickness") << result.nDesignThickness;
     object.Key("nDesignDiameter") << result.nDesignDiameter;
     object.Key("nRecordDots") << result.nRecordDots;
@@ -95,7 +50,7 @@ void WriteResult(std::ostream& out, const St_GJResult& result)
 
 void WritePoint(std::ostream& out, const St_PointData& dot)
 {
-    CObject object(out);
+    CJsonObject object(out);
     object.Key("nThickness") << dot.nThickness;
     object.Key("nPosition") << dot.nPosition;
     object.Key("nDiameter") << dot.nDiameter;
@@ -106,7 +61,7 @@ void WritePoint(std::ostream& out, const St_PointData& dot)
 
 void WriteLine(std::ostream& out, const St_LineData& line)
 {
-    CObject object(out);
+    CJsonObject object(out);
     WriteText(object.Key("strLineName"), line.strLineName);
     object.Key("nPointNum") << line.nPointNum;
     object.Key("nWavePoints") << line.vecWavePoints.size();
@@ -121,7 +76,7 @@ void WriteLine(std::ostream& out, const St_LineData& line)
 
 void WriteMember(std::ostream& out, const St_GJData& member, const St_OptionInfo& options)
 {
-    CObject object(out);
+    CJsonObject object(out);
     WriteText(object.Key("strGJNum"), member.strGJNum);
     WriteText(object.Key("strGJName"), member.strGJName);
     WriteText(object.Key("strBuildingNum"), member.strBuildingNum);
@@ -169,7 +124,7 @@ void WriteMember(std::ostream& out, const St_GJData& member, const St_OptionInfo
 void WriteDataCenterJson(std::ostream& out, const CGJDataCenterRC& center)
 {
     {
-        CObject root(out);
+        CJsonObject root(out);
         root.Key("members").put('[');
         for (std::size_t i = 0; i < center.vecGJData.size(); ++i) {
             if (i)
@@ -197,6 +152,31 @@ void WriteShortestNumber(std::ostream& out, T value)
 }
 
 }  // namespace
+
+void WriteJsonString(std::ostream& out, std::string_view utf8)
+{
+    out.put('"');
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out << "\\\""; break;
+        case '\\': out << "\\\\"; break;
+        case '\n': out << "\\n"; break;
+        case '\r': out << "\\r"; break;
+        case '\t': out << "\\t"; break;
+        case '\b': out << "\\b"; break;
+        case '\f': out << "\\f"; break;
+        default:
+            if (u < 0x20) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                out << "\\u00" << kHex[u >> 4] << kHex[u & 0x0F];
+            } else {
+                out.put(c);
+            }
+        }
+    }
+    out.put('"');
+}
 
 void WriteJsonNumber(std::ostream& out, float value) { WriteShortestNumber(out, value); }
 void WriteJsonNumber(std::ostream& out, double value) { WriteShortestNumber(out, value); }
