@@ -66,11 +66,23 @@ std::optional<St_CellArea> ParseAreaReference(std::string_view strRef)
                        {std::max(first->nRow, last->nRow), std::max(first->nCol, last->nCol)}};
 }
 
+namespace {
+
+void AppendColumnLetters(std::string& out, int nCol)
+{
+    char letters[8];
+    char* pFirst = letters + sizeof letters;
+    for (; nCol > 0; nCol = (nCol - 1) / 26)
+        *--pFirst = static_cast<char>('A' + (nCol - 1) % 26);
+    out.append(pFirst, letters + sizeof letters);
+}
+
+}  // namespace
+
 std::string ColumnLetters(int nCol)
 {
     std::string letters;
-    for (; nCol > 0; nCol = (nCol - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (nCol - 1) % 26));
+    AppendColumnLetters(letters, nCol);
     return letters;
 }
 
@@ -83,13 +95,14 @@ std::string FormatCellReference(St_CellPos pos)
 
 void AppendCellReference(std::string& out, St_CellPos pos)
 {
-    char letters[8];
-    char* pFirst = letters + sizeof letters;
-    for (int nCol = pos.nCol; nCol > 0; nCol = (nCol - 1) / 26)
-        *--pFirst = static_cast<char>('A' + (nCol - 1) % 26);
-    out.append(pFirst, letters + sizeof letters);
+    AppendColumnLetters(out, pos.nCol);
+    AppendDecimal(out, pos.nRow);
+}
+
+void AppendDecimal(std::string& out, int nNumber)
+{
     char digits[12];
-    const auto [pEnd, error] = std::to_chars(digits, digits + sizeof digits, pos.nRow);
+    const auto [pEnd, error] = std::to_chars(digits, digits + sizeof digits, nNumber);
     out.append(digits, pEnd);
 }
 

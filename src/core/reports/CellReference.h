@@ -40,4 +40,8 @@ std::string FormatCellReference(St_CellPos pos);
 void AppendCellReference(std::string& out, St_CellPos pos);
 std::string FormatAreaReference(const St_CellArea& area);  // "B2" for one cell
 
+// The decimal digits of a whole number, without a string of their own (row numbers, indices
+// of the sheet's XML).
+void AppendDecimal(std::string& out, int nNumber);
+
 }  // namespace ferrolens

@@ -1,19 +1,11 @@
 #include "reports/ExcelSheetData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace ferrolens {
 
 namespace {
-
-void AppendNumber(std::string& out, int nNumber)
-{
-    char digits[12];
-    const auto [pEnd, error] = std::to_chars(digits, digits + sizeof digits, nNumber);
-    out.append(digits, pEnd);
-}
 
 // The first cell at or after the column.
 template <typename Cells>
@@ -66,7 +58,7 @@ void CExcelSheetData::AppendXml(std::string& out) const
 {
     ForEachRow(1, kMaxSheetRow, [&](int nRow, const St_Row& row) {
         out += "<row r=\"";
-        AppendNumber(out, nRow);
+        AppendDecimal(out, nRow);
         out += '"';
         out += m_vecRowAttributes[row.nAttributes].strXml;
         if (row.vecCells.empty()) {
@@ -225,12 +217,13 @@ const CExcelSheetData::St_Cell* CExcelSheetData::FindCell(St_CellPos pos) const
 CExcelSheetData::St_Cell& CExcelSheetData::MakeCell(St_CellPos pos)
 {
     St_Row& row = MakeRow(pos.nRow);
-    const auto it = CellAtOrAfter(row.vecCells, pos.nCol);
-    if (it != row.vecCells.end() && it->nCol == pos.nCol)
-        return *it;
-    St_Cell& cell = *row.vecCells.insert(it, St_Cell{});
-    cell.nCol = static_cast<std::uint16_t>(pos.nCol);
-    cell.nFormat = m_vecRowAttributes[row.nAttributes].nCellFormat;
+    const std::size_t nCellsBefore = row.vecCells.size();
+    St_Cell& cell = InsertCell(row, pos.nCol);
+    if (row.vecCells.size() != nCellsBefore) {
+        // A new cell takes the format of its row.
+        cell.nCol = static_cast<std::uint16_t>(pos.nCol);
+        cell.nFormat = m_vecRowAttributes[row.nAttributes].nCellFormat;
+    }
     return cell;
 }
 

@@ -3,7 +3,6 @@
 #include "reports/ExcelSharedStrings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <optional>
 
@@ -169,10 +168,8 @@ void AppendCellXml(std::string& out, St_CellPos pos, int nFormat, std::string_vi
     AppendCellReference(out, pos);
     out += '"';
     if (nFormat != kNoCellFormat) {
-        char digits[12];
-        const auto [pEnd, error] = std::to_chars(digits, digits + sizeof digits, nFormat);
         out += " s=\"";
-        out.append(digits, pEnd);
+        AppendDecimal(out, nFormat);
         out += '"';
     }
     out += strAttributes;
