@@ -234,26 +234,16 @@ void CMainFrame::CreateActions()
     // Closing asks the same save questions as closing the window.
     connect(close, &QAction::triggered, this, &QWidget::close);
 
-    QAction* controlPanel = make("actionControlPanel", tr("Control &panel"));
-    controlPanel->setCheckable(true);
-    controlPanel->setChecked(true);
-    connect(controlPanel, &QAction::triggered, this, [this](bool) {
-        m_foldersPane->setVisible(!m_foldersPane->isVisible());
-    });
-    // The pane also reports while the window is being destroyed: the handler uses nothing of it.
-    CFolderBar* pane = m_foldersPane;
-    connect(pane, &QDockWidget::visibilityChanged, controlPanel,
-            [pane, controlPanel] { controlPanel->setChecked(!pane->isHidden()); });
-
-    QAction* acceptance = make("actionAcceptance", tr("&Acceptance"));
-    acceptance->setCheckable(true);
-    acceptance->setChecked(false);
-    connect(acceptance, &QAction::triggered, this, [this](bool) {
-        m_acceptance->setVisible(!m_acceptance->isVisible());
-    });
-    CAcceptanceDock* acceptanceDock = m_acceptance;
-    connect(acceptanceDock, &QDockWidget::visibilityChanged, acceptance,
-            [acceptanceDock, acceptance] { acceptance->setChecked(!acceptanceDock->isHidden()); });
+    // The docks' own toggles: checked while the dock shows, whichever way it was closed.
+    const auto dockToggle = [](QDockWidget* dock, const char* name, const QString& text) {
+        QAction* toggle = dock->toggleViewAction();
+        toggle->setObjectName(QString::fromLatin1(name));
+        toggle->setText(text);
+        return toggle;
+    };
+    dockToggle(m_foldersPane, "actionControlPanel", tr("Control &panel"));
+    // Hidden until asked for, so the graph keeps its width.
+    dockToggle(m_acceptance, "actionAcceptance", tr("&Acceptance"));
 
     // The graph window's own thickness axis; bitmaps and print keep the stored range.
     QAction* fitAxis = make("actionFitThicknessAxis", tr("&Fit Thickness Axis"));
