@@ -98,6 +98,14 @@ double St_LotClass::PassRate() const
     return nPoints == 0 ? 0.0 : static_cast<double>(nInside) * 100.0 / static_cast<double>(nPoints);
 }
 
+LotAcceptance EmptyLotAcceptance()
+{
+    LotAcceptance classes;
+    for (std::size_t i = 0; i < kMemberClassCount; ++i)
+        classes[i].eClass = static_cast<EMemberClass>(i);
+    return classes;
+}
+
 LotAcceptance JudgeLotAcceptance(const CGJDataCenterRC& center)
 {
     return JudgeLotAcceptance(center, AllMemberIndices(center));
@@ -105,9 +113,7 @@ LotAcceptance JudgeLotAcceptance(const CGJDataCenterRC& center)
 
 LotAcceptance JudgeLotAcceptance(const CGJDataCenterRC& center, const std::vector<std::int32_t>& vecGJIndex)
 {
-    LotAcceptance classes;
-    for (std::size_t i = 0; i < kMemberClassCount; ++i)
-        classes[i].eClass = static_cast<EMemberClass>(i);
+    LotAcceptance classes = EmptyLotAcceptance();
     for (const std::int32_t nGJIndex : vecGJIndex) {
         if (nGJIndex < 0 || static_cast<std::size_t>(nGJIndex) >= center.vecGJData.size())
             continue;

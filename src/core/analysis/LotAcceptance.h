@@ -80,6 +80,9 @@ struct St_LotClass {
 
 using LotAcceptance = std::array<St_LotClass, kMemberClassCount>;
 
+// Every class, in the order of EMemberClass, with nothing judged yet.
+LotAcceptance EmptyLotAcceptance();
+
 // Every class of the evaluated data center, in the order of EMemberClass.
 LotAcceptance JudgeLotAcceptance(const CGJDataCenterRC& center);
 // The same for the members at these indices only (a printout's choice); indices outside the

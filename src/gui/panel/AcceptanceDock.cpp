@@ -89,13 +89,7 @@ void CAcceptanceDock::Refresh()
     const int nSelected = SelectedRow(*m_classes);
     // Every entry of the list refers to the shared center, which holds the members of all open files.
     const bool bOpen = !m_workspace.DataCenterList.empty() && m_workspace.HasSharedDataCenter();
-    if (bOpen) {
-        m_lots = JudgeLotAcceptance(m_workspace.GetSharedDataCenter());
-    } else {
-        m_lots = LotAcceptance{};
-        for (std::size_t i = 0; i < kMemberClassCount; ++i)
-            m_lots[i].eClass = static_cast<EMemberClass>(i);
-    }
+    m_lots = bOpen ? JudgeLotAcceptance(m_workspace.GetSharedDataCenter()) : EmptyLotAcceptance();
 
     const QSignalBlocker blocker(m_classes);
     QStringList notes;

@@ -34,7 +34,7 @@ private:
     void ShowClassMembers();
 
     CWorkspace& m_workspace;
-    LotAcceptance m_lots{};
+    LotAcceptance m_lots = EmptyLotAcceptance();
     QTableWidget* m_classes = nullptr;
     QLabel* m_note = nullptr;
     QTreeWidget* m_members = nullptr;
