@@ -32,9 +32,7 @@ void CCoverSample::AddDirection(const std::vector<St_PointData>& dots, int nDesi
         m_vecWindows.push_back(window);
     for (const St_PointData& dot : dots) {
         const int nThickness = dot.nThickness;
-        const ECoverPlace ePlace = nThickness < window.nLow    ? ECoverPlace::Below
-                                   : nThickness > window.nHigh ? ECoverPlace::Above
-                                                               : ECoverPlace::Within;
+        const ECoverPlace ePlace = CoverPlaceOf(nThickness, window.nLow, window.nHigh);
         m_vecThickness.push_back(nThickness);
         m_vecPlace.push_back(ePlace);
         m_nBelow += ePlace == ECoverPlace::Below ? 1 : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/CoverPlace.h"
 #include "analysis/LotAcceptance.h"
 #include "model/GJDataCenterRC.h"
 
@@ -37,9 +38,6 @@ struct St_CoverWindow {
 
     friend bool operator==(const St_CoverWindow&, const St_CoverWindow&) = default;
 };
-
-// Where a point lies against the window of its own direction.
-enum class ECoverPlace : std::uint8_t { Below, Within, Above };
 
 // Collects the points of one or many member directions, then describes them.
 class CCoverSample {

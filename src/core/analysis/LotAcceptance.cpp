@@ -1,5 +1,6 @@
 #include "analysis/LotAcceptance.h"
 
+#include "analysis/CoverPlace.h"
 #include "analysis/MemberIndices.h"
 #include "evaluation/Evaluation.h"
 #include "model/GJCodes.h"
@@ -25,7 +26,7 @@ void CountDirection(const std::vector<St_PointData>& dots, int nDesign, int nLow
     const St_BeyondLimits beyond(nDesign, nLower, nUpper);
     for (const St_PointData& dot : dots) {
         const int nThickness = dot.nThickness;
-        counts.nInside += (nThickness >= nLowest && nThickness <= nHighest) ? 1 : 0;
+        counts.nInside += CoverPlaceOf(nThickness, nLowest, nHighest) == ECoverPlace::Within ? 1 : 0;
         counts.nBeyondUpper += beyond.Above(nThickness) ? 1 : 0;
         counts.nBeyondLower += beyond.Below(nThickness) ? 1 : 0;
     }

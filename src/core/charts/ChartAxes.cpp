@@ -266,15 +266,6 @@ St_GridSets CollectGridSets(const St_GJData& member)
     return sets;
 }
 
-EBand BandOf(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh)
-{
-    if (nThickness < nLow)
-        return EBand::Below;
-    if (nThickness > nHigh)
-        return EBand::Above;
-    return EBand::Within;
-}
-
 St_Color BandColorOf(EBand eBand)
 {
     switch (eBand) {
@@ -287,7 +278,7 @@ St_Color BandColorOf(EBand eBand)
 
 St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh)
 {
-    return BandColorOf(BandOf(nThickness, nLow, nHigh));
+    return BandColorOf(CoverPlaceOf(nThickness, nLow, nHigh));
 }
 
 void DrawMark(ChartSurface& surface, int x, int y, int nRadius, St_Color fill)

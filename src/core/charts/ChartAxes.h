@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/CoverPlace.h"
 #include "charts/ChartSelection.h"
 #include "charts/ChartStyle.h"
 #include "charts/ChartSurface.h"
@@ -82,8 +83,7 @@ struct St_GridSets {
 St_GridSets CollectGridSets(const St_GJData& member);
 
 // Below, within or above the band [low, high] (both limits belong to it), and its colour.
-enum class EBand { Below, Within, Above };
-EBand BandOf(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh);
+using EBand = ECoverPlace;
 St_Color BandColorOf(EBand eBand);
 St_Color BandColor(std::int64_t nThickness, std::int64_t nLow, std::int64_t nHigh);
 

@@ -28,7 +28,7 @@ std::vector<St_CoverBar> CollectCoverBars(const St_GJData& member, int nLower, i
                 bar.nDesign = nDesign;
                 bar.nLow = std::int64_t{nDesign} + nLower;
                 bar.nHigh = std::int64_t{nDesign} + nUpper;
-                bar.eBand = chart_parts::BandOf(bar.nThickness, bar.nLow, bar.nHigh);
+                bar.eBand = CoverPlaceOf(bar.nThickness, bar.nLow, bar.nHigh);
                 bar.eBeyond = beyond.Where(bar.nThickness);
                 bars.push_back(std::move(bar));
             }

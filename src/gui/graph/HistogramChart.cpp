@@ -1,5 +1,6 @@
 #include "graph/HistogramChart.h"
 
+#include "charts/ChartAxes.h"
 #include "charts/ChartStyle.h"
 #include "charts/NiceStep.h"
 #include "graph/LegendRows.h"
@@ -71,12 +72,7 @@ std::vector<std::vector<std::size_t>> LegendLayout(double fWidth, const QFontMet
 
 QColor PlaceColor(ECoverPlace ePlace)
 {
-    switch (ePlace) {
-    case ECoverPlace::Below: return ToQColor(chart_colors::kBelowBand);
-    case ECoverPlace::Within: break;
-    case ECoverPlace::Above: return ToQColor(chart_colors::kAboveBand);
-    }
-    return ToQColor(chart_colors::kWithinBand);
+    return ToQColor(chart_parts::BandColorOf(ePlace));
 }
 
 void DrawLegendKey(QPainter& painter, ELegendKey eKey, const QRectF& key)

@@ -1,5 +1,6 @@
 #include "panel/AcceptanceDock.h"
 
+#include "analysis/CoverPlace.h"
 #include "analysis/LotPresentation.h"
 #include "app/Workspace.h"
 #include "evaluation/Evaluation.h"
@@ -141,7 +142,7 @@ void CAcceptanceDock::ShowClassMembers()
             const QString window = tr("%1 to %2 mm").arg(nLowest).arg(nHighest);
             for (std::size_t i = 0; i < dots.size(); ++i) {
                 const int nThickness = dots[i].nThickness;
-                if (nThickness >= nLowest && nThickness <= nHighest)
+                if (CoverPlaceOf(nThickness, nLowest, nHighest) == ECoverPlace::Within)
                     continue;
                 ++nOutside;
                 auto* dot = new QTreeWidgetItem(memberItem, {QString(), direction, QString::number(i + 1),
